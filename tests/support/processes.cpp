@@ -1,0 +1,48 @@
+#include "support/processes.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace hm3300::testing {
+
+pid_t startProgram(const std::string& program, std::vector<std::string> arguments,
+                   const std::filesystem::path& outPath, const std::filesystem::path& errPath) {
+    arguments.insert(arguments.begin(), std::string(HM3300_BIN_DIR) + "/" + program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+CliResult runCli(const std::vector<std::string>& arguments, const TemporaryFolder& folder) {
+    const std::string outPath = folder.file("cli.out");
+    const std::string errPath = folder.file("cli.err");
+    CliResult result;
+    const pid_t pid = startProgram("hm3300d-cli", arguments, outPath, errPath);
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        result.status = WEXITSTATUS(status);
+    }
+    result.out = readBytes(outPath);
+    result.err = readBytes(errPath);
+    return result;
+}
+
+}  // namespace hm3300::testing
