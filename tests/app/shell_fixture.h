@@ -2,11 +2,14 @@
 // Helpers for the window tests: a temporary folder that stands in for the executable's
 // folder, and answering the modal dialogs the window opens.
 
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/main_window.h"
 
@@ -23,8 +26,10 @@ public:
     QByteArray read(const QString& name) const;
     void remove(const QString& name) const;
 
-    // The main window started on this folder and shown, as at program start.
-    std::unique_ptr<MainWindow> start(const QString& portPath = {}) const;
+    // The main window started on this folder and shown, as at program start, with the
+    // command line's port and codeplug file.
+    std::unique_ptr<MainWindow> start(const QString& portPath = {},
+                                      const QString& codeplugFile = {}) const;
 
 private:
     QTemporaryDir dir_;
@@ -46,5 +51,31 @@ private:
     int remaining_ = 500;
     bool answered_ = false;
 };
+
+// Answers the modal dialogs that open one after another, the first with the first answer and
+// so on, and closes any dialog beyond them; the class and text of each dialog are kept. Stops
+// after a few seconds without a dialog, and when destroyed.
+class ModalAnswers {
+public:
+    using Answer = std::function<void(QWidget* dialog)>;
+    explicit ModalAnswers(std::vector<Answer> answers);
+
+    // One "ClassName: text" for each dialog answered.
+    const QStringList& dialogs() const { return dialogs_; }
+
+private:
+    std::unique_ptr<QTimer> poll_;
+    std::vector<Answer> answers_;
+    QStringList dialogs_;
+    // The dialog last answered while it has not closed yet.
+    QWidget* closing_ = nullptr;
+    int remaining_ = 500;
+};
+
+// Answers for ModalAnswers: a button of a message box, or OK and Cancel of the
+// confirmation dialog.
+ModalAnswers::Answer pressButton(QMessageBox::StandardButton button);
+void pressConfirmOk(QWidget* dialog);
+void pressConfirmCancel(QWidget* dialog);
 
 }  // namespace hm3300::app::test
