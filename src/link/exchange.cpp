@@ -1,5 +1,7 @@
 #include "link/exchange.h"
 
+#include <functional>
+
 #include "link/frame.h"
 #include "link/memory_map.h"
 #include "model/text_ids.h"
@@ -20,14 +22,38 @@ bool answersRequest(std::string_view reply, std::uint16_t address, int byteCount
            reply.substr(4, 4) == codec::hexWord(address);
 }
 
+using ReplyTest = std::function<bool(std::string_view reply)>;
+
+bool isAck(std::string_view reply) {
+    return reply == kAckReply;
+}
+
+// Two Acks or more, and nothing else.
+bool onlyAcks(std::string_view reply) {
+    if (reply.size() < 2 * kAckReply.size() || reply.size() % kAckReply.size() != 0) {
+        return false;
+    }
+    for (std::size_t at = 0; at < reply.size(); at += kAckReply.size()) {
+        if (reply.substr(at, kAckReply.size()) != kAckReply) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Sends `text` and asks again while the radio answers Busy; true when the last reply is
-// something else.
-bool sendUntilNotBusy(SerialLink& link, std::string_view text, int ms) {
+// something else. A reply that is neither `expected` nor Busy is listened to until the line
+// is quiet before it is judged.
+bool sendUntilNotBusy(SerialLink& link, std::string_view text, int ms, const ReplyTest& expected) {
     for (int busy = 0; busy < kMaxBusyReplies; ++busy) {
         if (busy > 0) {
             link.backOffAfterBusy();
         }
         link.sendAndWait(text, ms);
+        // After a stop nothing was sent, so nothing can come late.
+        if (link.rxBuffer() != kBusyReply && !expected(link.rxBuffer()) && !link.stopped()) {
+            link.settle();
+        }
         if (link.rxBuffer() != kBusyReply) {
             return true;
         }
@@ -36,18 +62,21 @@ bool sendUntilNotBusy(SerialLink& link, std::string_view text, int ms) {
 }
 
 Reply acceptedOnAck(SerialLink& link, std::string_view text, int ms) {
-    if (!sendUntilNotBusy(link, text, ms)) {
+    if (!sendUntilNotBusy(link, text, ms, isAck)) {
         return {Verdict::KeptBusy, {}};
     }
-    return {link.rxBuffer() == kAckReply ? Verdict::Accepted : Verdict::Refused, {}};
+    return {isAck(link.rxBuffer()) ? Verdict::Accepted : Verdict::Refused, {}};
 }
 
 }  // namespace
 
 Reply readBlock(SerialLink& link, std::uint16_t address, int byteCount) {
     const HexText request = readRequest(address, byteCount);
+    const auto expected = [address, byteCount](std::string_view reply) {
+        return checksumOk(reply) && answersRequest(reply, address, byteCount);
+    };
     for (int badReplies = 0; badReplies < kMaxBadReplies; ++badReplies) {
-        if (!sendUntilNotBusy(link, request, kBlockWaitMs)) {
+        if (!sendUntilNotBusy(link, request, kBlockWaitMs, expected)) {
             return {Verdict::KeptBusy, {}};
         }
         const HexText& reply = link.rxBuffer();
@@ -65,12 +94,31 @@ Reply readBlock(SerialLink& link, std::uint16_t address, int byteCount) {
     return {Verdict::KeptBadReplies, {}};
 }
 
-Reply writeBlock(SerialLink& link, std::uint16_t address, std::string_view data) {
-    return acceptedOnAck(link, writeRequest(address, data), kBlockWaitMs);
+Reply writeBlock(SerialLink& link, std::uint16_t address, std::string_view data, bool sentBefore) {
+    Reply reply = acceptedOnAck(link, writeRequest(address, data), kBlockWaitMs);
+    if ((reply.accepted() && sentBefore) || onlyAcks(link.rxBuffer())) {
+        reply = confirmWritten(link, address, data);
+    }
+    return reply;
 }
 
 Reply waitUntilReady(SerialLink& link) {
     return acceptedOnAck(link, kReadyRequest, kHandshakeWaitMs);
+}
+
+Reply confirmWritten(SerialLink& link, std::uint16_t address, std::string_view data) {
+    link.settle();
+    const int byteCount = static_cast<int>(data.size() / 2);
+    for (int read = 0; read < kConfirmReads; ++read) {
+        const Reply reply = readBlock(link, address, byteCount);
+        if (reply.accepted()) {
+            return {reply.data == data ? Verdict::Accepted : Verdict::Unconfirmed, {}};
+        }
+        if (reply.verdict != Verdict::Refused) {
+            break;
+        }
+    }
+    return {Verdict::Unconfirmed, {}};
 }
 
 model::Message describeRefusal(Verdict verdict, std::string_view received) {
@@ -84,6 +132,8 @@ model::Message describeRefusal(Verdict verdict, std::string_view received) {
             return {model::TextId::KeptBusy, {std::to_string(kMaxBusyReplies)}};
         case Verdict::KeptBadReplies:
             return {model::TextId::KeptBadReplies, {std::to_string(kMaxBadReplies)}};
+        case Verdict::Unconfirmed:
+            return model::Message(model::TextId::WriteUnconfirmed);
     }
     return {};
 }

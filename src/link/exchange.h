@@ -2,6 +2,13 @@
 // One request and the judgement of its reply, as every phase of a run uses it. The radio's
 // Busy replies, and data replies with a wrong checksum or for another block, are answered by
 // asking again, at most a bounded number of times, so that a run always ends.
+//
+// A reply carries no sign of the frame it answers (an Ack is 06 00 06 whatever was
+// written), so replies are kept in step with frames: a reply that is not the one expected
+// is listened to until the line is quiet (SerialLink::settle) before it is judged. A late
+// reply is then still judged with its own frame, and the next frame goes out on a quiet
+// line. A write that had to be sent again may still have been acknowledged for its earlier
+// copy, whose twin Ack may come later still: such a block is read back (confirmWritten).
 
 #include <cstdint>
 #include <string>
@@ -30,6 +37,7 @@ enum class Verdict {
     Refused,         // nothing, or not the reply the request expects
     KeptBusy,        // kMaxBusyReplies Busy replies
     KeptBadReplies,  // kMaxBadReplies replies with a wrong checksum or for another block
+    Unconfirmed,     // a write sent again that reading it back did not show stored
 };
 
 struct Reply {
@@ -45,10 +53,22 @@ struct Reply {
 Reply readBlock(SerialLink& link, std::uint16_t address, int byteCount);
 
 // Writes `data` to `address`, asking again while the radio answers Busy; accepted on Ack.
-Reply writeBlock(SerialLink& link, std::uint16_t address, std::string_view data);
+// When the block was `sentBefore` and refused, or when several Acks come, some of them
+// answer earlier copies: the block is accepted only once confirmWritten shows it stored.
+Reply writeBlock(SerialLink& link, std::uint16_t address, std::string_view data,
+                 bool sentBefore = false);
 
 // The ready request, repeated while the radio answers Busy; accepted on Ack.
 Reply waitUntilReady(SerialLink& link);
+
+// Reading `data` back from `address`, up to this many times while the reply is refused.
+inline constexpr int kConfirmReads = 3;
+
+// After a write of `data` to `address` was acknowledged only when sent again: lets the line
+// settle, then reads the block back. A read reply names its block, so it cannot be taken for
+// another's, and the radio answers in turn, so once it has come no reply to an earlier frame
+// is still on its way. Accepted when the block holds `data`, Unconfirmed otherwise.
+Reply confirmWritten(SerialLink& link, std::uint16_t address, std::string_view data);
 
 // What a refused reply was, in words ("no reply", "the radio answered Busy 20 times").
 model::Message describeRefusal(Verdict verdict, std::string_view received);

@@ -36,6 +36,11 @@ void handshake(RunContext& run) {
         run.link.sendAndWait(kHandshakeRequest, kHandshakeWaitMs);
         if (run.link.rxBuffer() == kIdentificationReply) {
             run.linkOk = true;
+            // The identification may have answered an earlier attempt, whose twin must not
+            // reach the ready request.
+            if (attempt > 0) {
+                run.link.settle();
+            }
             return;
         }
     }

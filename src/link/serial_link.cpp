@@ -1,5 +1,7 @@
 #include "link/serial_link.h"
 
+#include <algorithm>
+
 #include "link/frame.h"
 #include "link/link_trace.h"
 
@@ -70,18 +72,53 @@ void SerialLink::backOffAfterBusy() {
     }
 }
 
-// A reply that comes after its exchange's wait must not pass for the reply to the next
-// frame.
+void SerialLink::settle() {
+    if (trace_ != nullptr) {
+        trace_->note(waiter_.nowMs(), "listening until the line is quiet");
+    }
+    if (const std::vector<std::uint8_t> late = port_.takeUndelivered(); !late.empty()) {
+        receive(late);
+    }
+    const std::int64_t start = waiter_.nowMs();
+    lastArrivalMs_ = start;
+    for (;;) {
+        const std::int64_t now = waiter_.nowMs();
+        const auto quietFor = now - lastArrivalMs_;
+        const auto settledFor = now - start;
+        if (quietFor >= kSettleQuietMs || settledFor >= kSettleLimitMs) {
+            return;
+        }
+        timedWait(
+            static_cast<int>(std::min(kSettleQuietMs - quietFor, kSettleLimitMs - settledFor)));
+    }
+}
+
+// A reply that comes after its exchange was judged must not pass for the reply to the next
+// frame; more of it may be on its way, so the line is let settle first.
 void SerialLink::dropLeftovers() {
     const std::vector<std::uint8_t> late = port_.takeUndelivered();
-    if (!late.empty() && trace_ != nullptr) {
+    if (late.empty()) {
+        return;
+    }
+    if (trace_ != nullptr) {
         trace_->dropped(waiter_.nowMs(), late);
+    }
+    rxBuffer_.clear();
+    pendingEcho_ = 0;
+    settle();
+    if (!rxBuffer_.empty() && trace_ != nullptr) {
+        trace_->dropped(waiter_.nowMs(),
+                        codec::hexTextToBytes(rxBuffer_).value_or(std::vector<std::uint8_t>{}));
     }
 }
 
 void SerialLink::receive(std::span<const std::uint8_t> bytes) {
-    if (trace_ != nullptr && !bytes.empty()) {
-        trace_->received(waiter_.nowMs(), bytes);
+    if (bytes.empty()) {
+        return;
+    }
+    lastArrivalMs_ = waiter_.nowMs();
+    if (trace_ != nullptr) {
+        trace_->received(lastArrivalMs_, bytes);
     }
     rxBuffer_ += codec::toHexText(bytes);
     // The echo is dropped only once something beyond it has arrived, so a frame the radio

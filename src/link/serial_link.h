@@ -61,6 +61,13 @@ enum class Pacing { Fixed, Fast };
 // radio that is busy is not flooded with requests.
 inline constexpr int kBusyBackOffMs = 20;
 
+// Settling: after a reply that is not the one expected, the link goes on listening until
+// the line has been quiet this long, so that a late reply still comes to the exchange it
+// answers and not to the next one ...
+inline constexpr int kSettleQuietMs = 160;
+// ... but never longer than this in all, should the line never fall quiet.
+inline constexpr int kSettleLimitMs = 1000;
+
 class SerialLink {
 public:
     SerialLink(Port& port, Waiter& waiter);
@@ -86,6 +93,10 @@ public:
     // After a Busy reply, before the same frame goes out again: nothing in fixed pacing,
     // whose wait was already whole; kBusyBackOffMs in fast pacing.
     void backOffAfterBusy();
+    // Goes on listening to the exchange just ended, in both pacings alike, until nothing has
+    // arrived for kSettleQuietMs (at most kSettleLimitMs): what arrives is added to RxBuffer,
+    // so that a late reply is judged with its own frame and cannot reach the next one.
+    void settle();
     // Receive step: appends `bytes` to RxBuffer and removes the single-head echo once the
     // buffer has grown past it.
     void receive(std::span<const std::uint8_t> bytes);
@@ -112,6 +123,7 @@ private:
     bool singleHead_ = false;
     Pacing pacing_ = Pacing::Fixed;
     bool waiting_ = false;
+    std::int64_t lastArrivalMs_ = 0;
     LinkTrace* trace_ = nullptr;
     std::function<bool()> stopRequested_;
     bool stopped_ = false;

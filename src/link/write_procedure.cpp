@@ -1,5 +1,7 @@
 #include "link/write_procedure.h"
 
+#include <utility>
+
 #include "codec/channel_slot.h"
 #include "link/blocks.h"
 #include "link/memory_map.h"
@@ -39,14 +41,22 @@ void writeOnce(RunContext& run, const model::Message& step, std::uint16_t addres
     }
 }
 
+// A slot refused once is sent again (see writeBlock for how its Ack is then judged).
+Reply writeChannelSlot(RunContext& run, int channel, const HexText& slot) {
+    bool sentBefore = false;
+    return run.withRetries([&] {
+        return writeBlock(run.link, channelSlotAddress(channel), slot,
+                          std::exchange(sentBefore, true));
+    });
+}
+
 // A refused channel slot ends the channel loop; a refused alias does not, so every
 // channel and alias is still written, and the failure counts after channel 128.
 void writeChannels(RunContext& run) {
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const model::Channel& row = run.document.channels.row(channel);
-        const HexText slot = codec::encodeChannelSlot(row, run.texts);
-        const Reply reply = run.withRetries(
-            [&] { return writeBlock(run.link, channelSlotAddress(channel), slot); });
+        const Reply reply =
+            writeChannelSlot(run, channel, codec::encodeChannelSlot(row, run.texts));
         if (!reply.accepted()) {
             run.fail(channelSlotStep(channel), reply.verdict);
             return;

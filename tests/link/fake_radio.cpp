@@ -46,6 +46,10 @@ void FakeRadio::answerAlways(const std::string& prefix, std::string reply) {
     always_[prefix] = std::move(reply);
 }
 
+void FakeRadio::stall(const std::string& prefix, int ms) {
+    stalls_[prefix].push_back(ms);
+}
+
 bool FakeRadio::setOpen(bool open) {
     openCalls_.push_back(open);
     return !(open && portMissing);
@@ -58,35 +62,66 @@ void FakeRadio::write(std::span<const std::uint8_t> bytes) {
     // The request text is the frame without its checksum.
     const std::string text = hex.substr(0, hex.size() - 2);
 
-    pending_.clear();
     if (echo_) {
-        schedule(0, frame);
+        schedule(clock_, frame, false);
     }
-    const auto pieces =
-        scripted(text).value_or(std::vector<ReplyPiece>{{replyDelayMs, normalAnswer(frame)}});
-    for (const ReplyPiece& piece : pieces) {
+    auto pieces = scripted(text);
+    if (!pieces) {
+        pieces = std::vector<ReplyPiece>{{replyDelayMs, normalAnswer(frame)}};
+    } else if (std::any_of(pieces->begin(), pieces->end(),
+                           [](const ReplyPiece& piece) { return piece.hex == kAckReply; })) {
+        // A scripted Ack stores the write, as the normal answer does.
+        normalAnswer(frame);
+    }
+    const int stalled = stallFor(text);
+    const bool replyPending = std::any_of(pending_.begin(), pending_.end(),
+                                          [](const Arrival& arrival) { return arrival.reply; });
+    for (const ReplyPiece& piece : *pieces) {
+        // The radio answers in turn: after every reply to an earlier frame.
+        long long at = clock_ + piece.atMs + stalled;
+        if (replyPending) {
+            at = std::max(at, lastReplyAt_ + 1);
+        }
         if (piece.hex == kLateReply) {
             const auto late = bytesOf(normalAnswer(frame));
             late_.insert(late_.end(), late.begin(), late.end());
-        } else if (piece.hex == kSpoiledChecksum) {
+            continue;
+        }
+        lastReplyAt_ = at;
+        if (piece.hex == kSpoiledChecksum) {
             std::string reply = normalAnswer(frame);
             reply.back() = reply.back() == '0' ? '1' : '0';
-            schedule(piece.atMs, bytesOf(reply));
+            schedule(at, bytesOf(reply), true);
         } else {
-            schedule(piece.atMs, bytesOf(piece.hex));
+            schedule(at, bytesOf(piece.hex), true);
         }
     }
 }
 
 // Bytes due at the same time arrive in one receive event, unless the echo is to come on
 // its own.
-void FakeRadio::schedule(int atMs, std::vector<std::uint8_t> bytes) {
-    if (!pending_.empty() && pending_.back().atMs == atMs && !echoSeparately_) {
-        auto& chunk = pending_.back().bytes;
+void FakeRadio::schedule(long long at, std::vector<std::uint8_t> bytes, bool reply) {
+    const auto later =
+        std::upper_bound(pending_.begin(), pending_.end(), at,
+                         [](long long time, const Arrival& a) { return time < a.at; });
+    if (later != pending_.begin() && std::prev(later)->at == at && !echoSeparately_) {
+        auto& chunk = std::prev(later)->bytes;
         chunk.insert(chunk.end(), bytes.begin(), bytes.end());
+        std::prev(later)->reply |= reply;
         return;
     }
-    pending_.push_back({atMs, std::move(bytes)});
+    pending_.insert(later, {at, std::move(bytes), reply});
+}
+
+int FakeRadio::stallFor(const std::string& text) {
+    for (auto& [prefix, queue] : stalls_) {
+        if (text.starts_with(prefix) && !queue.empty()) {
+            const int ms = queue.front();
+            queue.pop_front();
+            return ms;
+        }
+    }
+    return 0;
 }
 
 std::optional<std::vector<ReplyPiece>> FakeRadio::scripted(const std::string& text) {
@@ -131,34 +166,26 @@ std::string FakeRadio::normalAnswer(const std::vector<std::uint8_t>& frame) {
     }
 }
 
-int FakeRadio::deliver(int ms, const std::function<void(int atMs)>& arriveAt,
-                       const std::function<bool()>& woken) {
+void FakeRadio::deliver(int ms, const std::function<bool()>& woken) {
     if (!afterWait_.empty()) {
         link_->receive(std::exchange(afterWait_, {}));
     }
-    std::stable_sort(pending_.begin(), pending_.end(),
-                     [](const Arrival& a, const Arrival& b) { return a.atMs < b.atMs; });
-    int lasted = ms;
-    std::size_t next = 0;
-    for (; next < pending_.size() && pending_[next].atMs <= ms; ++next) {
-        if (!pending_[next].bytes.empty()) {
-            arriveAt(pending_[next].atMs);
-            link_->receive(pending_[next].bytes);
+    const long long end = clock_ + ms;
+    bool wokenEarly = false;
+    while (!pending_.empty() && pending_.front().at <= end && !wokenEarly) {
+        Arrival arrival = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        clock_ = std::max(clock_, arrival.at);
+        if (!arrival.bytes.empty()) {
+            link_->receive(arrival.bytes);
         }
-        if (woken()) {
-            lasted = pending_[next].atMs;
-            ++next;
-            break;
-        }
+        wokenEarly = woken();
     }
-    for (; next < pending_.size(); ++next) {
-        afterWait_.insert(afterWait_.end(), pending_[next].bytes.begin(),
-                          pending_[next].bytes.end());
+    if (!wokenEarly) {
+        clock_ = end;
     }
-    pending_.clear();
     afterWait_.insert(afterWait_.end(), late_.begin(), late_.end());
     late_.clear();
-    return lasted;
 }
 
 std::vector<std::uint8_t> FakeRadio::takeUndelivered() {
@@ -174,10 +201,7 @@ std::vector<std::string> FakeRadio::framesStartingWith(const std::string& prefix
 
 void FakeWaiter::wait(int ms) {
     woken_ = false;
-    const long long start = now_;
-    const int lasted = radio_.deliver(
-        ms, [this, start](int atMs) { now_ = start + atMs; }, [this] { return woken_; });
-    now_ = start + lasted;
+    radio_.deliver(ms, [this] { return woken_; });
 }
 
 namespace {

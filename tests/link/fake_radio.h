@@ -1,9 +1,10 @@
 #pragma once
 // A scripted radio for the link tests: it answers every frame it is sent like the radio
 // does, out of a 4 KiB memory, unless a script says otherwise, and hands its reply to the
-// link during the next wait, which only advances a virtual clock: a reply arrives
-// `replyDelayMs` after its frame, or in pieces at the times a script gives. A session finds
-// it as the only serial device.
+// link during the waits, which only advance a virtual clock: a reply arrives
+// `replyDelayMs` after its frame, or in pieces at the times a script gives. Like the radio
+// it answers in turn: no reply comes before the reply to an earlier frame. A write it does
+// not acknowledge is not stored. A session finds it as the only serial device.
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     void answerInPieces(const std::string& prefix, std::vector<ReplyPiece> pieces);
     // Every frame starting with `prefix` gets `reply`.
     void answerAlways(const std::string& prefix, std::string reply);
+    // The next frame starting with `prefix` is answered only `ms` after it was sent.
+    void stall(const std::string& prefix, int ms);
 
     void attach(SerialLink& link) override { link_ = &link; }
     bool setOpen(bool open) override;
@@ -60,13 +63,13 @@ public:
     std::vector<std::uint8_t> takeUndelivered() override;
     std::string problem() const override { return {}; }
 
-    // A wait of `ms` after the last frame: hands the link what arrives in that time, in
-    // order, each after `arriveAt` has set the clock to its time, until the link has woken
-    // the waiter. Returns how long the wait lasted. What comes later, and late replies,
-    // arrive after the wait; a link that does not take them gets them at the start of its
-    // next wait.
-    int deliver(int ms, const std::function<void(int atMs)>& arriveAt,
-                const std::function<bool()>& woken);
+    // A wait of `ms`: hands the link what arrives in that time, in order, each at its time
+    // on the clock, until the link has woken the waiter. What is due later arrives during a
+    // later wait. Late replies arrive just after the wait; a link that does not take them
+    // gets them at the start of its next wait.
+    void deliver(int ms, const std::function<bool()>& woken);
+    // The virtual clock, in milliseconds.
+    long long clock() const { return clock_; }
 
     // Every frame received, checksum included, in order.
     const std::vector<std::string>& frames() const { return frames_; }
@@ -82,11 +85,14 @@ public:
 private:
     std::string normalAnswer(const std::vector<std::uint8_t>& frame);
     std::optional<std::vector<ReplyPiece>> scripted(const std::string& text);
-    void schedule(int atMs, std::vector<std::uint8_t> bytes);
+    int stallFor(const std::string& text);
+    // `reply`: bytes of the radio's, not the cable's echo.
+    void schedule(long long at, std::vector<std::uint8_t> bytes, bool reply);
 
     struct Arrival {
-        int atMs;
+        long long at;
         std::vector<std::uint8_t> bytes;
+        bool reply;
     };
 
     SerialLink* link_ = nullptr;
@@ -94,9 +100,12 @@ private:
     bool echoSeparately_ = false;
     std::map<std::string, std::deque<std::vector<ReplyPiece>>> queued_;
     std::map<std::string, std::string> always_;
+    std::map<std::string, std::deque<int>> stalls_;
     std::vector<std::string> frames_;
     std::vector<bool> openCalls_;
-    std::vector<Arrival> pending_;
+    long long clock_ = 0;
+    long long lastReplyAt_ = 0;
+    std::vector<Arrival> pending_;  // by time
     std::vector<std::uint8_t> late_;
     std::vector<std::uint8_t> afterWait_;
 };
@@ -107,12 +116,11 @@ public:
 
     void wait(int ms) override;
     void wake() override { woken_ = true; }
-    std::int64_t nowMs() const override { return now_; }
-    long long now() const { return now_; }
+    std::int64_t nowMs() const override { return radio_.clock(); }
+    long long now() const { return radio_.clock(); }
 
 private:
     FakeRadio& radio_;
-    long long now_ = 0;
     bool woken_ = false;
 };
 

@@ -183,21 +183,6 @@ TEST_F(WriteTest, AnUnreadableBandBlockStopsTheWrite) {
     EXPECT_EQ(sent("57"), 0u);
 }
 
-// The radio acknowledges the alias of channel 5 only after the wait, and then does not
-// answer the slot of channel 6: that late Ack must not pass for the slot's.
-TEST_F(WriteTest, ALateAckIsNotCreditedToTheNextFrame) {
-    bench.radio.answer(kChannel5Alias, {testing::kLateReply});
-    bench.radio.answer("57120060", {""});
-    std::ostringstream log;
-    LinkTrace recorder(log);
-    trace = &recorder;
-    const RunOutcome outcome = run(RunMode::Write);
-
-    EXPECT_EQ(outcome.step.english(), "alias of channel 5");
-    EXPECT_EQ(sent("57120060"), 2u);
-    EXPECT_THAT(log.str(), HasSubstr("dropped 06 00 06"));
-}
-
 TEST_F(WriteTest, SingleHeadWritesVoxOffOnEveryChannel) {
     for (int row : {1, 2}) {
         document.channels.row(row) = newChannel("435.00000");
