@@ -37,10 +37,11 @@ bool readSettingsBlock(RunContext& run, const SettingsBlock& block) {
     return data.has_value();
 }
 
-// An erased band block leaves the workstation's band lists as they are.
+// An erased band block leaves the workstation's band lists as they are, and says so.
 void takeBands(RunContext& run, std::string_view data) {
     const auto ranges = decodeBandBlock(data);
     if (ranges[0] == kErasedBand) {
+        run.warn(model::Message(TextId::ReadWithoutBands));
         return;
     }
     for (std::size_t i = 0; i < ranges.size(); ++i) {

@@ -55,6 +55,10 @@ void RunContext::fail(const model::Message& step, model::Message description, Ru
     if (link.stopped()) {
         failure.failure = RunFailure::Interrupted;
         failure.description = {TextId::InterruptedAt, {step}};
+    } else if (kind == RunFailure::NotForThisRadio) {
+        // Not the radio's answer but what it reported: the description says it all.
+        failure.failure = kind;
+        failure.description = std::move(description);
     } else {
         failure.failure = kind;
         failure.received = link.rxBuffer();
@@ -65,14 +69,20 @@ void RunContext::fail(const model::Message& step, model::Message description, Ru
     failure_ = std::move(failure);
 }
 
+void RunContext::warn(model::Message warning) {
+    warnings_.push_back(std::move(warning));
+}
+
 RunOutcome RunContext::outcome() const {
     RunOutcome outcome;
     if (!linkOk) {
         // Every phase that leaves linkOk false says why through fail().
         assert(failure_);
         outcome = *failure_;
+        outcome.radioHoldsMix = radioChanging;
     }
     outcome.progressCount = progressCount;
+    outcome.warnings = warnings_;
     return outcome;
 }
 

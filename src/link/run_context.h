@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "link/exchange.h"
 #include "link/run_outcome.h"
@@ -35,6 +36,9 @@ public:
     bool linkOk = false;
     int progressCount = 0;
     int retryCount = kRetryCount;
+    // Set by a write once its first channel frame is about to go out: from then on a
+    // failure leaves the radio holding a mix of old and new blocks.
+    bool radioChanging = false;
 
     // Sends with `send` again after each refusal while retryCount lasts; retryCount is
     // set back once the block is accepted.
@@ -65,6 +69,8 @@ public:
     void fail(const model::Message& step, Verdict verdict);
     void fail(const model::Message& step, model::Message description,
               RunFailure kind = RunFailure::LinkFailed);
+    // Something the outcome reports whether or not the run ends well.
+    void warn(model::Message warning);
 
     RunOutcome outcome() const;
 
@@ -72,6 +78,7 @@ private:
     int gaugeMaximum_;
     ProgressCallback progress_;
     std::optional<RunOutcome> failure_;
+    std::vector<model::Message> warnings_;
 };
 
 // Step names of the blocks.

@@ -15,6 +15,7 @@ enum class RunFailure {
     PortUnavailable,  // the serial port could not be opened
     LinkFailed,       // the radio did not answer as expected
     Interrupted,      // the user stopped the run; the end command was still sent
+    NotForThisRadio,  // channels lie outside the radio's bands; nothing was written
 };
 
 struct RunOutcome {
@@ -32,6 +33,11 @@ struct RunOutcome {
     std::vector<codec::WriteProblem> problems;
     // The gauge count the run reached.
     int progressCount = 0;
+    // A write that failed or stopped after its first channel frame: the radio holds some
+    // blocks of the codeplug and the rest of what it held before.
+    bool radioHoldsMix = false;
+    // What the user should know of a run, whether or not it ended well.
+    std::vector<model::Message> warnings;
 
     bool ok() const { return failure == RunFailure::None; }
 };

@@ -5,6 +5,7 @@
 #include "codec/channel_slot.h"
 #include "link/blocks.h"
 #include "link/memory_map.h"
+#include "link/radio_bands.h"
 #include "model/text_ids.h"
 
 namespace hm3300::link {
@@ -15,18 +16,24 @@ using model::ChannelField;
 namespace TextId = model::TextId;
 using model::Option;
 
-// Band 1's receive upper limit reads "FFF" when the radio's band block is erased; such a
-// radio is not written.
-constexpr std::string_view kErasedLimit = "FFF";
-
+// The radio's band block tells which channels it can receive on: a codeplug with a channel
+// outside every receive range it reports is not for this radio, and nothing is written. An
+// erased band block reports no range, so the channels cannot be checked.
 bool bandCheck(RunContext& run) {
     const model::Message bandBlock(TextId::BandBlockStep);
     const auto data = run.readOnce(bandBlock, kBandBlockAddress);
     if (!data) {
         return false;
     }
-    if (data->starts_with(kErasedLimit)) {
-        run.fail(bandBlock, model::Message(TextId::BandBlockErased));
+    const RadioBands bands = reportedBands(*data);
+    if (bands.receive.empty()) {
+        run.warn(model::Message(TextId::WriteWithoutBands));
+        return true;
+    }
+    if (const auto outside = channelsOutside(run.document.channels, bands); !outside.empty()) {
+        run.fail(bandBlock,
+                 {TextId::ChannelsOutsideRadioBands, {channelRanges(outside), bands.text()}},
+                 RunFailure::NotForThisRadio);
         return false;
     }
     return true;
@@ -53,6 +60,7 @@ Reply writeChannelSlot(RunContext& run, int channel, const HexText& slot) {
 // A refused channel slot ends the channel loop; a refused alias does not, so every
 // channel and alias is still written, and the failure counts after channel 128.
 void writeChannels(RunContext& run) {
+    run.radioChanging = true;
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const model::Channel& row = run.document.channels.row(channel);
         const Reply reply =

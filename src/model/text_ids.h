@@ -138,7 +138,6 @@ inline constexpr int KeptBadReplies = 380;
 inline constexpr int RadioSilent = 381;
 inline constexpr int RadioUnidentified = 382;
 inline constexpr int PortNotReopened = 383;
-inline constexpr int BandBlockErased = 384;
 inline constexpr int PortCannotOpen = 385;
 inline constexpr int WithPortProblem = 386;
 inline constexpr int GuideMissing = 387;

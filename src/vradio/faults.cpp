@@ -60,4 +60,14 @@ std::optional<std::pair<std::uint16_t, int>> parseAddressCount(std::string_view 
     return std::pair{*address, *count};
 }
 
+std::chrono::milliseconds takeStall(AddressStalls& stalls, std::uint16_t address) {
+    const auto found = stalls.find(address);
+    if (found == stalls.end() || found->second.empty()) {
+        return {};
+    }
+    const auto stall = found->second.front();
+    found->second.pop_front();
+    return stall;
+}
+
 }  // namespace hm3300::vradio

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,8 @@
 namespace hm3300::vradio {
 
 using AddressCounts = std::map<std::uint16_t, int>;
+// Per address, how long each of its next frames waits for its answer, in turn.
+using AddressStalls = std::map<std::uint16_t, std::deque<std::chrono::milliseconds>>;
 
 // How much later than usual a late reply comes: well past the 80 ms the program waits.
 inline constexpr std::chrono::milliseconds kLateReplyDelay{200};
@@ -26,6 +29,7 @@ struct Faults {
     AddressCounts wrongAddress{};  // reads answered with the next block, at its address
     AddressCounts wrongLength{};   // reads answered with one data byte short
     AddressCounts late{};          // reads and writes answered after the program's wait
+    AddressStalls stall{};         // the next read or write answered only after a while
     bool erasedBand = false;       // the band block reads as all 0xFF
 };
 
@@ -39,5 +43,7 @@ std::optional<int> parseCount(std::string_view text);
 std::optional<std::uint16_t> parseAddress(std::string_view text);
 // "ADDR:N", as the address fault options take it.
 std::optional<std::pair<std::uint16_t, int>> parseAddressCount(std::string_view text);
+// The stall of the next frame for `address`, used up; zero when none is set.
+std::chrono::milliseconds takeStall(AddressStalls& stalls, std::uint16_t address);
 
 }  // namespace hm3300::vradio

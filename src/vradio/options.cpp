@@ -87,6 +87,17 @@ const std::vector<OptionDefinition>& optionDefinitions() {
         {"--late", "ADDR:N",
          "answer the first N reads of or writes to ADDR 200 ms late, after the program's wait",
          [](Options& o, std::string_view v) { return addAddressCount(o.faults.late, v); }},
+        {"--stall", "ADDR:MS",
+         "answer the next read of or write to ADDR only MS milliseconds (0 to 60000) after it "
+         "came; frames that come meanwhile are answered after it, in turn",
+         [](Options& o, std::string_view v) {
+             const auto parsed = parseAddressCount(v);
+             if (!parsed || parsed->second > kMaxLatencyMs) {
+                 return false;
+             }
+             o.faults.stall[parsed->first].emplace_back(parsed->second);
+             return true;
+         }},
         {"--erased-band", "", "let the band block read as all FF",
          [](Options& o, std::string_view) { return setFlag(o.faults.erasedBand); }},
         {"--latency", "MS", "wait MS milliseconds (0 to 60000) before each reply",

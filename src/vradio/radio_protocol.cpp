@@ -168,6 +168,9 @@ void RadioProtocol::delayIfLate(Outcome& outcome, std::uint16_t address) {
     if (takeOne(faults_.late, address)) {
         outcome.delay = kLateReplyDelay;
         outcome.note += ", late";
+    } else if (const auto stall = takeStall(faults_.stall, address); stall.count() > 0) {
+        outcome.delay = stall;
+        outcome.note += ", stalled " + std::to_string(stall.count()) + " ms";
     }
 }
 

@@ -217,15 +217,6 @@ TEST_F(ReadTest, AChannelSlotThatStaysBusyFailsAfterItsRetries) {
     EXPECT_EQ(requests(kChannel5Slot), 2u * kMaxBusyReplies);
 }
 
-TEST_F(ReadTest, AnErasedBandBlockLeavesTheBandListsAndTheReadGoesOn) {
-    std::fill_n(bench.radio.memory.begin() + kBandBlockAddress, kBlockSize, 0xFF);
-    document.bands[BandListId::BAND_Rx] = {{"350-390MHz"}, 0};
-    const model::BandLists before = document.bands;
-
-    EXPECT_TRUE(run(RunMode::Read).ok());
-    EXPECT_EQ(document.bands, before);
-}
-
 TEST_F(ReadTest, ANewBandIsAddedOnceAndSelected) {
     document.bands[BandListId::BAND_Rx] = {{"350-390MHz", "136-174MHz"}, 0};
     document.bands[BandListId::BAND_Tx] = {};

@@ -167,16 +167,6 @@ TEST_F(WriteTest, BusyRepliesRepeatTheFrameAndAnEndlessStormIsARefusal) {
     EXPECT_EQ(other.radio.framesStartingWith("57120E80").size(), 0u);
 }
 
-TEST_F(WriteTest, AnErasedBandBlockStopsTheWriteBeforeAnyWriteFrame) {
-    std::fill_n(bench.radio.memory.begin() + kBandBlockAddress, kBlockSize, 0xFF);
-    const RunOutcome outcome = run(RunMode::Write);
-
-    EXPECT_EQ(outcome.step.english(), "band block");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("erased"));
-    EXPECT_EQ(sent("57"), 0u);
-    EXPECT_EQ(bench.radio.frames().back(), testing::kEndFrame);
-}
-
 TEST_F(WriteTest, AnUnreadableBandBlockStopsTheWrite) {
     bench.radio.answer("52030CC010", {"0A"});
     EXPECT_EQ(run(RunMode::Write).step.english(), "band block");

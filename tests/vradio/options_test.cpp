@@ -16,7 +16,8 @@ TEST(OptionsTest, TakesEveryOption) {
                                         "--refuse-write",  "0810:5",       "--erased-band",
                                         "--wrong-address", "0020:1",       "--wrong-length",
                                         "0030:2",          "--late",       "0C80:3",
-                                        "--latency",       "25",           "--pace"});
+                                        "--latency",       "25",           "--pace",
+                                        "--stall",         "0320:90",      "--stall=0320:300"});
     ASSERT_EQ(line.action, Action::Serve) << line.error;
     const auto& o = line.options;
     EXPECT_EQ(o.link, "/tmp/radio");
@@ -33,6 +34,8 @@ TEST(OptionsTest, TakesEveryOption) {
     EXPECT_EQ(f.wrongAddress, (AddressCounts{{0x0020, 1}}));
     EXPECT_EQ(f.wrongLength, (AddressCounts{{0x0030, 2}}));
     EXPECT_EQ(f.late, (AddressCounts{{0x0C80, 3}}));
+    using std::chrono::milliseconds;
+    EXPECT_EQ(f.stall, (AddressStalls{{0x0320, {milliseconds(90), milliseconds(300)}}}));
 }
 
 TEST(OptionsTest, DefaultsToAWellBehavedRadio) {
@@ -55,6 +58,7 @@ TEST(OptionsTest, RefusesBadCommandLinesWithTheReason) {
         {{"--link", "r", "--latency", "60001"}, "bad value for --latency"},
         {{"--link", "r", "--garbage", "0CC0"}, "bad value for --garbage"},
         {{"--link", "r", "--refuse-write", "12345:1"}, "bad value for --refuse-write"},
+        {{"--link", "r", "--stall", "0320:60001"}, "bad value for --stall"},
     };
     for (const auto& [arguments, reason] : cases) {
         const auto line = parseCommandLine(arguments);
@@ -70,7 +74,8 @@ TEST(OptionsTest, HelpIsAskedForAndListsEveryOption) {
          {"--link PATH", "--image FILE", "--single-head", "--verbose", "--silent", "--wrong-id",
           "--busy-ready N", "--busy-writes N", "--garbage ADDR:N", "--bad-checksum ADDR:N",
           "--refuse-write ADDR:N", "--wrong-address ADDR:N", "--wrong-length ADDR:N",
-          "--late ADDR:N", "--erased-band", "--latency MS", "--pace", "--help"}) {
+          "--late ADDR:N", "--stall ADDR:MS", "--erased-band", "--latency MS", "--pace",
+          "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

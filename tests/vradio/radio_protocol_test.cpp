@@ -262,6 +262,17 @@ TEST_F(RadioProtocolTest, ALateReplyIsDelayedPastTheProgramsWait) {
     EXPECT_EQ(protocol().receive(bytes(kReadChannel1))[0].delay.count(), 0);
 }
 
+TEST_F(RadioProtocolTest, AStalledFrameIsAnsweredAfterItsStallOnce) {
+    faults_.stall = {{0x0010, {std::chrono::milliseconds(120)}}};
+    send(kHandshake);
+    const auto stalled = protocol().receive(bytes(kReadChannel1));
+    ASSERT_EQ(stalled.size(), 1u);
+    EXPECT_EQ(toHexText(stalled[0].reply), kErasedChannel1);
+    EXPECT_EQ(stalled[0].delay, std::chrono::milliseconds(120));
+    EXPECT_NE(stalled[0].note.find("stalled 120 ms"), std::string::npos);
+    EXPECT_EQ(protocol().receive(bytes(kReadChannel1))[0].delay.count(), 0);
+}
+
 TEST_F(RadioProtocolTest, ErasedBandLeavesTheStoredBandAlone) {
     faults_.erasedBand = true;
     send(kHandshake);

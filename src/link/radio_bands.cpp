@@ -1,0 +1,80 @@
+#include "link/radio_bands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "codec/frequency_codec.h"
+#include "link/blocks.h"
+
+namespace hm3300::link {
+
+namespace {
+
+// Band 1 and band 2 each report a receive range, then a transmit range.
+constexpr std::array<std::size_t, 2> kReceiveRanges{0, 2};
+
+bool insideAny(double megahertz, const RadioBands& bands) {
+    for (const std::string& text : bands.receive) {
+        const auto range = model::parseBandRange(text);
+        if (range && range->lower <= megahertz && megahertz <= range->upper) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string RadioBands::text() const {
+    std::string joined;
+    for (const std::string& range : receive) {
+        joined += (joined.empty() ? "" : ", ") + range;
+    }
+    return joined;
+}
+
+RadioBands reportedBands(std::string_view bandBlock) {
+    const auto ranges = decodeBandBlock(bandBlock);
+    RadioBands bands;
+    for (std::size_t index : kReceiveRanges) {
+        const std::string& range = ranges[index];
+        if (model::parseBandRange(range) &&
+            std::find(bands.receive.begin(), bands.receive.end(), range) == bands.receive.end()) {
+            bands.receive.push_back(range);
+        }
+    }
+    return bands;
+}
+
+std::vector<int> channelsOutside(const model::ChannelTable& channels, const RadioBands& bands) {
+    std::vector<int> outside;
+    if (bands.receive.empty()) {
+        return outside;
+    }
+    for (int channel = 1; channel <= model::ChannelTable::kRows; ++channel) {
+        const auto megahertz =
+            codec::frequencyMHz(channels.row(channel)[model::ChannelField::RxFreq]);
+        if (megahertz && !insideAny(*megahertz, bands)) {
+            outside.push_back(channel);
+        }
+    }
+    return outside;
+}
+
+std::string channelRanges(const std::vector<int>& channels) {
+    std::string text;
+    for (std::size_t first = 0; first < channels.size();) {
+        std::size_t last = first;
+        while (last + 1 < channels.size() && channels[last + 1] == channels[last] + 1) {
+            ++last;
+        }
+        text += (text.empty() ? "" : ", ") + std::to_string(channels[first]);
+        if (last > first) {
+            text += "-" + std::to_string(channels[last]);
+        }
+        first = last + 1;
+    }
+    return text;
+}
+
+}  // namespace hm3300::link
