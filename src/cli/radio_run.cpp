@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
 #include "link/link_trace.h"
+#include "model/text_ids.h"
 #include "port/event_loop_waiter.h"
 #include "port/serial_port.h"
 
@@ -25,8 +27,8 @@ extern "C" void requestStop(int signal) {
     stopSignal = signal;
 }
 
-// Ctrl-C and SIGTERM ask the run to stop while the handlers are installed; a second one
-// ends the program at once, as it would without them.
+// Ctrl-C, SIGTERM and SIGHUP (the terminal closed) ask the run to stop while the handlers
+// are installed; a second one ends the program at once, as it would without them.
 class StopSignals {
 public:
     StopSignals() {
@@ -35,21 +37,24 @@ public:
         action.sa_handler = requestStop;
         action.sa_flags = SA_RESETHAND;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previousInterrupt_);
-        sigaction(SIGTERM, &action, &previousTerminate_);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], &action, &previous_[i]);
+        }
     }
     ~StopSignals() {
-        sigaction(SIGINT, &previousInterrupt_, nullptr);
-        sigaction(SIGTERM, &previousTerminate_, nullptr);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], &previous_[i], nullptr);
+        }
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
     static bool requested() { return stopSignal != 0; }
+    static int signal() { return stopSignal; }
 
 private:
-    struct sigaction previousInterrupt_ {};
-    struct sigaction previousTerminate_ {};
+    static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, kSignals.size()> previous_{};
 };
 
 int exitStatusOf(const link::RunOutcome& outcome) {
@@ -57,19 +62,35 @@ int exitStatusOf(const link::RunOutcome& outcome) {
         case link::RunFailure::None:
             return ExitStatus::Success;
         case link::RunFailure::NotWritable:
+        case link::RunFailure::NotForThisRadio:
             return ExitStatus::NotWritable;
         case link::RunFailure::PortUnavailable:
             return ExitStatus::PortUnavailable;
         case link::RunFailure::LinkFailed:
             return ExitStatus::LinkFailed;
         case link::RunFailure::Interrupted:
-            return ExitStatus::Interrupted;
+            return StopSignals::signal() == SIGHUP ? ExitStatus::HungUp : ExitStatus::Interrupted;
     }
     return ExitStatus::LinkFailed;
 }
 
+// Why the run stopped, when a signal stopped it: "Ctrl-C", "SIGTERM", "SIGHUP".
+std::string stopSignalName() {
+    switch (StopSignals::signal()) {
+        case SIGINT:
+            return "Ctrl-C";
+        case SIGHUP:
+            return "SIGHUP (the terminal was closed)";
+        default:
+            return "SIGTERM";
+    }
+}
+
 void report(const link::RunOutcome& outcome, link::RunMode mode, const std::string& fileName) {
     const bool reading = mode == link::RunMode::Read;
+    for (const model::Message& warning : outcome.warnings) {
+        std::cerr << "hm3300d-cli: warning: " << warning << "\n";
+    }
     switch (outcome.failure) {
         case link::RunFailure::None:
             return;
@@ -77,17 +98,22 @@ void report(const link::RunOutcome& outcome, link::RunMode mode, const std::stri
             printWriteProblems(fileName, outcome.problems, "nothing was sent to the radio");
             return;
         case link::RunFailure::PortUnavailable:
+        case link::RunFailure::NotForThisRadio:
             std::cerr << "hm3300d-cli: " << outcome.description << "\n";
-            return;
+            break;
         case link::RunFailure::Interrupted:
             std::cerr << "hm3300d-cli: " << (reading ? "the read" : "the write") << " was "
-                      << outcome.description << "; the radio left programming mode"
+                      << outcome.description << " by " << stopSignalName()
+                      << "; the radio left programming mode"
                       << (reading ? ", nothing was saved" : "") << "\n";
-            return;
+            break;
         case link::RunFailure::LinkFailed:
             std::cerr << "hm3300d-cli: " << (reading ? "the read" : "the write")
                       << " failed: " << outcome.description << "\n";
-            return;
+            break;
+    }
+    if (outcome.radioHoldsMix) {
+        std::cerr << "hm3300d-cli: " << model::Message(model::TextId::RadioHoldsMix) << "\n";
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the read and write commands share: the --port, --single-head, --fast and --trace
 // options, and one programming run through the radio session, as the window's Read and
-// Write perform it, with a progress line on stderr. Ctrl-C or SIGTERM stops the run after the
-// exchange in progress; the end command still goes out so the radio leaves programming.
+// Write perform it, with a progress line on stderr. Ctrl-C, SIGTERM or SIGHUP stops the run
+// after the exchange in progress; the end command still goes out so the radio leaves
+// programming.
 
 #include <optional>
 #include <string>

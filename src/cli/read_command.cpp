@@ -76,8 +76,10 @@ const Command& readCommand() {
         "                                instead of always waiting the protocol's full time\n"
         "  --trace FILE                  write every frame sent and received to FILE\n"
         "\n"
-        "Ctrl-C stops the read after the frame in progress; the radio is told to leave\n"
-        "programming mode and OUT.p46 is not written.\n"
+        "Ctrl-C, SIGTERM or SIGHUP stops the read after the frame in progress; the radio\n"
+        "is told to leave programming mode and OUT.p46 is not written. A radio whose band\n"
+        "block is erased reports no bands: the read warns, and the band lines of OUT.p46\n"
+        "stay empty.\n"
         "\n"
         "Every successful read is also kept as a backup, DATE-TIME.p46 in\n"
         "$XDG_DATA_HOME/hm3300d/backups (~/.local/share/hm3300d/backups); backups are\n"
@@ -86,7 +88,8 @@ const Command& readCommand() {
         "Exit status: 0 done, 1 the radio did not answer as expected (the message says\n"
         "at which block and what arrived; OUT.p46 is not written), 2 usage, 3 OUT.p46\n"
         "or the trace cannot be written (tried before the radio is read) or the language\n"
-        "pack is damaged, 5 the port cannot be opened, 130 stopped.\n",
+        "pack is damaged, 5 the port cannot be opened, 129 stopped by SIGHUP, 130 stopped\n"
+        "by Ctrl-C or SIGTERM.\n",
         {"--port", "--lang", "-o", "--trace"},
         {"--single-head", "--fast"},
         0,

@@ -61,13 +61,20 @@ const Command& writeCommand() {
         "                                instead of always waiting the protocol's full time\n"
         "  --trace FILE                  write every frame sent and received to FILE\n"
         "\n"
-        "Ctrl-C stops the write after the frame in progress; the radio is told to leave\n"
-        "programming mode, and the blocks written so far stay written.\n"
+        "The radio's band block is read first: when a channel receives outside every band\n"
+        "the radio reports, nothing is written (status 4). A radio whose band block is\n"
+        "erased reports no bands; the write goes on with a warning.\n"
+        "\n"
+        "Ctrl-C, SIGTERM or SIGHUP stops the write after the frame in progress; the radio\n"
+        "is told to leave programming mode, and the blocks written so far stay written.\n"
+        "A write that fails or stops after its first channel leaves the radio with a mix\n"
+        "of old and new data: the message says so, and the radio must be written again.\n"
         "\n"
         "Exit status: 0 done, 1 the radio did not answer as expected (the message says\n"
         "at which block and what arrived), 2 usage, 3 IN.p46 cannot be read, the trace\n"
         "cannot be written or the language pack is damaged, 4 IN.p46 cannot be written\n"
-        "to a radio (nothing sent), 5 the port cannot be opened, 130 stopped.\n",
+        "to a radio, or not to this one (nothing written), 5 the port cannot be opened,\n"
+        "129 stopped by SIGHUP, 130 stopped by Ctrl-C or SIGTERM.\n",
         {"--port", "--lang", "--password", "--trace"},
         {"--single-head", "--fast"},
         1,

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "model/text_ids.h"
+#include "port/device_claim.h"
 
 namespace hm3300::port {
 
@@ -74,9 +75,13 @@ PortProbe probePort(const QString& path) {
     if (!probe) {
         return probe;
     }
+    const QString device = resolvedDevice(path);
+    if (bool heldElsewhere = false; !DeviceClaim::take(device, heldElsewhere) && heldElsewhere) {
+        return failure(PortProbe::Problem::Busy, {TextId::PortInUse, {path.toStdString()}});
+    }
     // The device itself is free; Qt also honours the lock files other serial programs leave.
     QSerialPort serial;
-    serial.setPortName(path);
+    serial.setPortName(device);
     if (!serial.open(QIODevice::ReadWrite)) {
         if (serial.error() == QSerialPort::PermissionError) {
             return failure(PortProbe::Problem::Busy, {TextId::PortLocked, {path.toStdString()}});

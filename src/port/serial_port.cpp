@@ -2,12 +2,14 @@
 
 #include <QSignalBlocker>
 
+#include "model/text_ids.h"
+#include "port/device_claim.h"
 #include "port/port_probe.h"
 
 namespace hm3300::port {
 
-SerialPort::SerialPort(const QString& path) {
-    serial_.setPortName(path);
+SerialPort::SerialPort(const QString& path) : device_(resolvedDevice(path)) {
+    serial_.setPortName(device_);
     serial_.setBaudRate(QSerialPort::Baud9600);
     serial_.setDataBits(QSerialPort::Data8);
     serial_.setParity(QSerialPort::NoParity);
@@ -16,12 +18,26 @@ SerialPort::SerialPort(const QString& path) {
     QObject::connect(&serial_, &QSerialPort::readyRead, &serial_, [this] { receive(); });
 }
 
+SerialPort::~SerialPort() = default;
+
 bool SerialPort::setOpen(bool open) {
     if (!open) {
         serial_.close();
         return true;
     }
-    return serial_.isOpen() || serial_.open(QIODevice::ReadWrite);
+    if (serial_.isOpen()) {
+        return true;
+    }
+    if (!claim_) {
+        bool heldElsewhere = false;
+        claim_ = DeviceClaim::take(device_, heldElsewhere);
+        if (heldElsewhere) {
+            claimProblem_ =
+                model::Message(model::TextId::PortInUse, {device_.toStdString()}).english();
+            return false;
+        }
+    }
+    return serial_.open(QIODevice::ReadWrite);
 }
 
 void SerialPort::write(std::span<const std::uint8_t> bytes) {
@@ -52,6 +68,9 @@ std::vector<std::uint8_t> SerialPort::takeUndelivered() {
 }
 
 std::string SerialPort::problem() const {
+    if (!claimProblem_.empty()) {
+        return claimProblem_;
+    }
     return serial_.error() == QSerialPort::NoError ? std::string()
                                                    : serial_.errorString().toStdString();
 }

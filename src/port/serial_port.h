@@ -5,15 +5,22 @@
 
 #include <QSerialPort>
 #include <QString>
+#include <memory>
+#include <string>
 
 #include "link/radio_session.h"
 #include "link/serial_link.h"
 
 namespace hm3300::port {
 
+class DeviceClaim;
+
+// Opened by the device `path` resolves to, which it claims from the first opening until it
+// goes (port/device_claim.h), through the port resets of every run.
 class SerialPort : public link::Port {
 public:
     explicit SerialPort(const QString& path);
+    ~SerialPort() override;
 
     void attach(link::SerialLink& link) override { link_ = &link; }
     bool setOpen(bool open) override;
@@ -24,7 +31,10 @@ public:
 private:
     void receive();
 
+    QString device_;
     QSerialPort serial_;
+    std::unique_ptr<DeviceClaim> claim_;
+    std::string claimProblem_;  // why the device could not be claimed
     link::SerialLink* link_ = nullptr;
 };
 

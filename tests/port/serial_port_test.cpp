@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <array>
 
 #include "link/serial_link.h"
+#include "port/device_claim.h"
 #include "port/event_loop_waiter.h"
 #include "port/port_probe.h"
 #include "port/serial_port.h"
@@ -130,6 +132,42 @@ TEST_F(SerialPortTest, ProbeRefusesAPortAnotherProgramHolds) {
     const PortProbe probe = probePort(radio.path());
     EXPECT_EQ(probe.problem, PortProbe::Problem::Busy);
     EXPECT_NE(probe.reason.english().find("another program"), std::string::npos);
+}
+
+// One device under two names is one device: the second session is refused, as root too,
+// and the first keeps it through its port resets.
+TEST_F(SerialPortTest, ADeviceOpenedThroughALinkIsRefusedUnderAnyOtherName) {
+    QTemporaryDir folder;
+    const QString first = folder.filePath("radio");
+    const QString second = folder.filePath("other-name");
+    ASSERT_TRUE(QFile::link(radio.path(), first));
+    ASSERT_TRUE(QFile::link(first, second));
+    SerialPort holder(first);
+    ASSERT_TRUE(holder.setOpen(true)) << holder.problem();
+
+    for (const QString& name : {second, radio.path()}) {
+        SerialPort other(name);
+        EXPECT_FALSE(other.setOpen(true)) << name.toStdString();
+        EXPECT_NE(other.problem().find("in use by another program"), std::string::npos);
+        EXPECT_EQ(probePort(name).problem, PortProbe::Problem::Busy) << name.toStdString();
+    }
+    ASSERT_TRUE(holder.setOpen(false));
+    EXPECT_EQ(probePort(second).problem, PortProbe::Problem::Busy) << "claimed through the reset";
+    ASSERT_TRUE(holder.setOpen(true)) << holder.problem();
+}
+
+TEST(DeviceClaimTest, APathIsResolvedToItsDevice) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), folder.filePath("null")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    EXPECT_EQ(resolvedDevice(QStringLiteral("null")), QStringLiteral("/dev/null"));
+    // A relative path of more than one part is a path like any other, not a name in /dev.
+    EXPECT_EQ(resolvedDevice(QStringLiteral("rel/tty")),
+              QDir(folder.path()).canonicalPath() + QStringLiteral("/rel/tty"));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(DeviceClaim::lockFilePath(QStringLiteral("/dev/pts/3")).section('/', -1),
+              QStringLiteral("hm3300d-_dev_pts_3.lock"));
 }
 
 TEST(PortProbeTest, SaysWhyAPortCannotBeOpened) {
