@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/screenshots.h"
+#include "app/termination_signals.h"
 #include "build_info.h"
 #include "places/program_files.h"
 
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
     hm3300::app::MainWindow window(
         {hm3300::places::programFolder(), parser.value(portOption),
          files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath()});
+    // A logout ends the program the way the window wants, not at once.
+    const hm3300::app::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &hm3300::app::TerminationSignals::received, &window,
+                     &hm3300::app::MainWindow::endBySignal);
     window.show();
     if (const QString folder = hm3300::app::screenshotFolder(); !folder.isEmpty()) {
         return hm3300::app::takeScreenshots(window, folder);

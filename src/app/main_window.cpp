@@ -193,14 +193,12 @@ void MainWindow::prepareFirstShow() {
     }
     pages_->setCurrentIndex(kChannelEditPage);
     dtmfPage_->showSystemPage();
-    if (!options_.codeplugFile.isEmpty()) {
-        // Once the window is up, so that a warning has a window to stand on.
-        QTimer::singleShot(0, this, &MainWindow::openStartFile);
-    }
+    // Once the window is up, so that a question or warning has a window to stand on.
+    QTimer::singleShot(0, this, &MainWindow::openStartFiles);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!askToSaveChanges()) {
+    if (!ending_ && !askToSaveChanges()) {
         event->ignore();
         return;
     }

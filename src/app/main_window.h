@@ -154,6 +154,12 @@ public:
     // The caption that follows the band choice (editor/band_caption.h).
     void showBandCaption();
 
+    // SIGTERM or SIGHUP, as a logout sends them (main.cpp connects them): a run in progress
+    // stops after the exchange in progress and sends the end command; changes that are not
+    // saved go to the recovery file (app/recovery_file.h); then the window closes without
+    // asking (main_window_ending.cpp).
+    void endBySignal();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -202,6 +208,11 @@ private:
     // says of it.
     QString keepReadBackup();
     void prepareFirstShow();
+    // Kept changes of a program ended by a signal, then the command line's file.
+    void openStartFiles();
+    // Offers the kept changes; returns whether they were opened.
+    bool offerRecovery();
+    void finishEnding();
     // A Language item: checks it and loads its pack; returns whether the pack was applied.
     bool chooseLanguage(model::Language language);
     void applyLanguage(model::Language language, const model::LanguagePack& pack);
@@ -224,6 +235,7 @@ private:
     // The devices behind the port numbers in this session (settings_ holds the stored ones).
     std::array<QString, kPortCount> portPaths_;
     bool shown_ = false;
+    bool ending_ = false;  // ended by a signal: closing asks nothing
 
     MainMenu menu_;
     QTabWidget* pages_ = nullptr;

@@ -68,6 +68,9 @@ QWidget* MainWindow::createSingleChannelPage() {
 
 void MainWindow::createProgrammingDialog() {
     programmingDialog_ = new ProgrammingDialog(*this);
+    // Out of the run's own call, which has still to return.
+    connect(programmingDialog_, &ProgrammingDialog::runStoppedForExit, this,
+            &MainWindow::finishEnding, Qt::QueuedConnection);
     // What was just read from or written to the radio counts as saved.
     connect(programmingDialog_, &ProgrammingDialog::runSucceeded, this,
             [this](link::RunMode mode, int seconds) {

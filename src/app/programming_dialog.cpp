@@ -96,6 +96,7 @@ ProgrammingDialog::ProgrammingDialog(MainWindow& window)
     layout->addLayout(body, 1);
     layout->addWidget(statusBar);
 
+    session_.setStopRequest([this] { return exitRequested_; });
     connect(startButton_, &QPushButton::clicked, this, &ProgrammingDialog::startRun);
     connect(closeButton_, &QPushButton::clicked, this, &ProgrammingDialog::close);
     connect(&document_, &Document::languageChanged, this, &ProgrammingDialog::applyLanguage);
@@ -106,6 +107,7 @@ ProgrammingDialog::~ProgrammingDialog() = default;
 link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
                                             const link::SessionOptions& options) {
     progressBar_->setRange(0, link::gaugeMaximum(mode));
+    showGaugeFailed(false);
     progressBar_->setValue(0);
     pacing_->setText(packText(document_.pack(), options.pacing == link::Pacing::Fast
                                                     ? model::TextId::FastLink
@@ -149,6 +151,25 @@ void ProgrammingDialog::showProgress(int value) {
     progressBar_->setValue(std::clamp(value, progressBar_->minimum(), progressBar_->maximum()));
 }
 
+void ProgrammingDialog::showGaugeFailed(bool failed) {
+    progressBar_->setTextVisible(failed);
+    if (!failed) {
+        progressBar_->setStyleSheet({});
+        return;
+    }
+    const bool writing = session_.mode() == link::RunMode::Write;
+    progressBar_->setFormat(packText(document_.pack(), writing ? model::TextId::WriteFailedGauge
+                                                               : model::TextId::ReadFailedGauge));
+    progressBar_->setStyleSheet(
+        QStringLiteral("QProgressBar { color: white; }"
+                       "QProgressBar::chunk { background: #b71c1c; }"));
+    progressBar_->setValue(progressBar_->maximum());
+}
+
+void ProgrammingDialog::stopForExit() {
+    exitRequested_ = true;
+}
+
 void ProgrammingDialog::startRun() {
     if (!session_.isOpen() || running_) {
         return;
@@ -156,6 +177,7 @@ void ProgrammingDialog::startRun() {
     // Disabled before the port reset, so the run cannot be started twice while it waits.
     running_ = true;
     startButton_->setEnabled(false);
+    showGaugeFailed(false);
     const QString tracePath = lastRunTracePath();
     std::ofstream traceFile;
     if (!tracePath.isEmpty()) {
@@ -170,7 +192,12 @@ void ProgrammingDialog::startRun() {
     session_.setTrace(nullptr);
     startButton_->setEnabled(true);
     running_ = false;
+    if (exitRequested_) {
+        emit runStoppedForExit();
+        return;
+    }
     if (!outcome.ok()) {
+        showGaugeFailed(true);
         reportFailure(outcome, traceFile ? tracePath : QString());
         return;
     }
@@ -179,16 +206,47 @@ void ProgrammingDialog::startRun() {
         document_.notifyReplaced();
     }
     emit runSucceeded(session_.mode(), static_cast<int>((elapsed.elapsed() + 500) / 1000));
+    reportWarnings(outcome);
 }
 
+// The first line says what failed, the next what the radio holds now, then the run's
+// warnings and where its trace is.
 void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QString& tracePath) {
     const model::LanguagePack& pack = document_.pack();
-    QString detail = messageText(outcome.description, pack);
-    if (!tracePath.isEmpty()) {
-        detail += QLatin1Char('\n') +
-                  messageText({model::TextId::TraceKeptAt, {tracePath.toStdString()}}, pack);
+    QStringList detail;
+    if (outcome.failure != link::RunFailure::NotForThisRadio) {
+        detail.append(messageText(outcome.description, pack));
     }
-    window_.message().showWarning(model::TextId::LinkErrorText, detail);
+    if (outcome.radioHoldsMix) {
+        detail.append(packText(pack, model::TextId::RadioHoldsMix));
+    }
+    for (const model::Message& warning : outcome.warnings) {
+        detail.append(messageText(warning, pack));
+    }
+    if (!tracePath.isEmpty()) {
+        detail.append(messageText({model::TextId::TraceKeptAt, {tracePath.toStdString()}}, pack));
+    }
+    if (outcome.failure == link::RunFailure::NotForThisRadio) {
+        // Not a failure of the link: the radio answered, and cannot take this codeplug.
+        window_.message().showMessage(warningCaption(pack), messageText(outcome.description, pack),
+                                      editor::PendingCommand::MessageOnly,
+                                      detail.join(QLatin1Char('\n')));
+        return;
+    }
+    window_.message().showWarning(model::TextId::LinkErrorText, detail.join(QLatin1Char('\n')));
+}
+
+// A run that ended well may still have something to say: a radio that reports no bands.
+void ProgrammingDialog::reportWarnings(const link::RunOutcome& outcome) {
+    const model::LanguagePack& pack = document_.pack();
+    QStringList warnings;
+    for (const model::Message& warning : outcome.warnings) {
+        warnings.append(messageText(warning, pack));
+    }
+    if (!warnings.isEmpty()) {
+        window_.message().showMessage(warningCaption(pack), warnings.join(QLatin1Char('\n')),
+                                      editor::PendingCommand::MessageOnly);
+    }
 }
 
 void ProgrammingDialog::done(int result) {

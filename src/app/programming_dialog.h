@@ -51,11 +51,15 @@ public:
 
     // The start button: one programming run in the prepared mode.
     void startRun();
+    // The program is ending: the run in progress stops after the exchange in progress,
+    // sends the end command and reports nothing; then runStoppedForExit.
+    void stopForExit();
 
 signals:
     // A run ended well after about `seconds`: the document was read from or written to
     // the radio.
     void runSucceeded(link::RunMode mode, int seconds);
+    void runStoppedForExit();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,11 +69,15 @@ protected:
 private:
     void applyLanguage();
     void showProgress(int value);
+    // A failed run leaves the gauge full, in the colour of failure, saying so.
+    void showGaugeFailed(bool failed);
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
+    void reportWarnings(const link::RunOutcome& outcome);
 
     MainWindow& window_;
     Document& document_;
     bool running_ = false;
+    bool exitRequested_ = false;
 
     port::SerialPortProvider ports_;
     port::EventLoopWaiter waiter_;
