@@ -61,20 +61,4 @@ std::vector<int> channelsOutside(const model::ChannelTable& channels, const Radi
     return outside;
 }
 
-std::string channelRanges(const std::vector<int>& channels) {
-    std::string text;
-    for (std::size_t first = 0; first < channels.size();) {
-        std::size_t last = first;
-        while (last + 1 < channels.size() && channels[last + 1] == channels[last] + 1) {
-            ++last;
-        }
-        text += (text.empty() ? "" : ", ") + std::to_string(channels[first]);
-        if (last > first) {
-            text += "-" + std::to_string(channels[last]);
-        }
-        first = last + 1;
-    }
-    return text;
-}
-
 }  // namespace hm3300::link

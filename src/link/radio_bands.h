@@ -27,7 +27,4 @@ RadioBands reportedBands(std::string_view bandBlock);
 // included); none when the radio reports no range.
 std::vector<int> channelsOutside(const model::ChannelTable& channels, const RadioBands& bands);
 
-// "1-3, 7, 9-128"
-std::string channelRanges(const std::vector<int>& channels);
-
 }  // namespace hm3300::link

@@ -6,6 +6,7 @@
 #include "link/blocks.h"
 #include "link/memory_map.h"
 #include "link/radio_bands.h"
+#include "model/number_ranges.h"
 #include "model/text_ids.h"
 
 namespace hm3300::link {
@@ -32,7 +33,7 @@ bool bandCheck(RunContext& run) {
     }
     if (const auto outside = channelsOutside(run.document.channels, bands); !outside.empty()) {
         run.fail(bandBlock,
-                 {TextId::ChannelsOutsideRadioBands, {channelRanges(outside), bands.text()}},
+                 {TextId::ChannelsOutsideRadioBands, {model::numberRanges(outside), bands.text()}},
                  RunFailure::NotForThisRadio);
         return false;
     }

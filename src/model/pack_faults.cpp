@@ -7,6 +7,7 @@
 #include "model/channel.h"
 #include "model/choice_items.h"
 #include "model/language_pack.h"
+#include "model/number_ranges.h"
 #include "model/quoted_text.h"
 #include "model/radio_settings.h"
 #include "model/text_ids.h"
@@ -15,23 +16,6 @@
 namespace hm3300::model {
 
 namespace {
-
-// "1-32, 34, 36-37" for ascending ids.
-std::string idRanges(const std::vector<int>& ids) {
-    std::string text;
-    for (std::size_t first = 0; first < ids.size();) {
-        std::size_t last = first;
-        while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) {
-            ++last;
-        }
-        text += (text.empty() ? "" : ", ") + std::to_string(ids[first]);
-        if (last > first) {
-            text += "-" + std::to_string(ids[last]);
-        }
-        first = last + 1;
-    }
-    return text;
-}
 
 void findLackingIds(const LanguagePack& pack, std::vector<std::string>& faults) {
     std::vector<int> lacking;
@@ -42,7 +26,7 @@ void findLackingIds(const LanguagePack& pack, std::vector<std::string>& faults) 
     }
     if (!lacking.empty()) {
         faults.push_back("lacks " + std::string(lacking.size() == 1 ? "id " : "ids ") +
-                         idRanges(lacking));
+                         numberRanges(lacking));
     }
 }
 

@@ -1,5 +1,5 @@
 // The command line against a virtual radio that misbehaves as radios were seen to: a stalled
-// acknowledgement, a hang-up, bands that do not fit, one device under two names. Whatever
+// acknowledgement, bands that do not fit, one device under two names. Whatever
 // happens, a write ends with the radio holding what was written or a message that says not.
 
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@ namespace {
 using testing::CliResult;
 using testing::readBytes;
 using testing::runCli;
-using testing::runCliSignalled;
 using testing::TemporaryFolder;
 using testing::VirtualRadio;
 
@@ -64,28 +63,6 @@ TEST(RadioFaultsTest, AStalledAckEndsWithEverythingWrittenOrAFailureThatSaysSo) 
         runCli({"read", "--port", radio.port(), "--fast", "-o", readBack}, folder);
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(readBytes(readBack), readBytes(kSample));
-}
-
-// The terminal closed during a run: the exchange in progress ends, the end command goes out,
-// status 129, and a read writes no file.
-TEST(RadioFaultsTest, SighupStopsARunWithTheEndCommandAndStatus129) {
-    for (const std::string command : {"read", "write"}) {
-        const TemporaryFolder folder;
-        const VirtualRadio radio(folder);
-        ASSERT_FALSE(radio.port().empty());
-        const std::string output = folder.file("stopped.p46");
-        const std::vector<std::string> arguments =
-            command == "read"
-                ? std::vector<std::string>{"read", "--port", radio.port(), "-o", output}
-                : std::vector<std::string>{"write", "--port", radio.port(), kSample};
-        const CliResult result = runCliSignalled(arguments, folder, SIGHUP, 1500);
-        EXPECT_EQ(result.status, 129) << command << ": " << result.err;
-        EXPECT_TRUE(contains(result.err, "by SIGHUP")) << result.err;
-        EXPECT_FALSE(std::filesystem::exists(output));
-        const auto log = radio.logThrough(kEndFrame);
-        EXPECT_EQ(countStartingWith(log, kEndFrame), 1) << command;
-        EXPECT_LT(log.size(), 100u) << command;
-    }
 }
 
 // A radio that reports only 136-174 MHz is sent no channel of a codeplug for 400-470 MHz.

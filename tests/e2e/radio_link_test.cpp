@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 
 #include "file/codeplug_file.h"
 #include "model/language_pack.h"
@@ -218,27 +219,31 @@ TEST(RadioLinkTest, SilentRadioFailsAfterSixHandshakesAndTheEndCommand) {
     EXPECT_EQ(log.size(), 7u);
 }
 
-// Ctrl-C in the middle of a read or a write: the exchange in progress ends, the end
-// command goes out, and a stopped read writes no file.
-TEST(RadioLinkTest, AnInterruptedRunSendsTheEndCommandAndExits130) {
-    for (const std::string command : {"read", "write"}) {
-        const TemporaryFolder folder;
-        const VirtualRadio radio(folder);
-        ASSERT_FALSE(radio.port().empty());
-        const std::string output = folder.file("stopped.p46");
-        const std::vector<std::string> arguments =
-            command == "read"
-                ? std::vector<std::string>{"read", "--port", radio.port(), "-o", output}
-                : std::vector<std::string>{"write", "--port", radio.port(), kSample};
-        const CliResult result = runCliSignalled(arguments, folder, SIGINT, 1500);
-        EXPECT_EQ(result.status, 130) << command << ": " << result.err;
-        EXPECT_NE(result.err.find("interrupted"), std::string::npos) << result.err;
-        EXPECT_FALSE(std::filesystem::exists(output));
+// Ctrl-C, or SIGHUP when the terminal is closed, in the middle of a read or a write: the
+// exchange in progress ends, the end command goes out, and a stopped read writes no file.
+TEST(RadioLinkTest, AnInterruptedRunSendsTheEndCommandAndExits130Or129) {
+    for (const auto& [signal, status, name] :
+         {std::tuple{SIGINT, 130, "by Ctrl-C"}, std::tuple{SIGHUP, 129, "by SIGHUP"}}) {
+        for (const std::string command : {"read", "write"}) {
+            const TemporaryFolder folder;
+            const VirtualRadio radio(folder);
+            ASSERT_FALSE(radio.port().empty());
+            const std::string output = folder.file("stopped.p46");
+            const std::vector<std::string> arguments =
+                command == "read"
+                    ? std::vector<std::string>{"read", "--port", radio.port(), "-o", output}
+                    : std::vector<std::string>{"write", "--port", radio.port(), kSample};
+            const CliResult result = runCliSignalled(arguments, folder, signal, 1500);
+            EXPECT_EQ(result.status, status) << command << ": " << result.err;
+            EXPECT_NE(result.err.find("interrupted"), std::string::npos) << result.err;
+            EXPECT_NE(result.err.find(name), std::string::npos) << result.err;
+            EXPECT_FALSE(std::filesystem::exists(output));
 
-        const auto log = radio.logThrough(kEndFrame);
-        EXPECT_EQ(countStartingWith(log, kEndFrame), 1) << command;
-        EXPECT_GT(log.size(), 10u) << command << ": stopped in the middle of the run";
-        EXPECT_LT(log.size(), 100u) << command;
+            const auto log = radio.logThrough(kEndFrame);
+            EXPECT_EQ(countStartingWith(log, kEndFrame), 1) << command;
+            EXPECT_GT(log.size(), 10u) << command << ": stopped in the middle of the run";
+            EXPECT_LT(log.size(), 100u) << command;
+        }
     }
 }
 

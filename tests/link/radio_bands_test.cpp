@@ -93,11 +93,5 @@ TEST_F(RadioBandsTest, OnlyAFailureAfterTheFirstChannelFrameLeavesAMix) {
     EXPECT_TRUE(outcome.radioHoldsMix);
 }
 
-TEST(ChannelRanges, RunsOfChannelsAreJoined) {
-    EXPECT_EQ(channelRanges({}), "");
-    EXPECT_EQ(channelRanges({5}), "5");
-    EXPECT_EQ(channelRanges({1, 2, 3, 7, 9, 10}), "1-3, 7, 9-10");
-}
-
 }  // namespace
 }  // namespace hm3300::link
