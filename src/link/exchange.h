@@ -37,7 +37,7 @@ enum class Verdict {
     Refused,         // nothing, or not the reply the request expects
     KeptBusy,        // kMaxBusyReplies Busy replies
     KeptBadReplies,  // kMaxBadReplies replies with a wrong checksum or for another block
-    Unconfirmed,     // a write sent again that reading it back did not show stored
+    Unconfirmed,     // a write whose Ack may have been another frame's, not shown stored
 };
 
 struct Reply {
