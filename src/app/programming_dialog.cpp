@@ -171,6 +171,10 @@ void ProgrammingDialog::startRun() {
     startButton_->setEnabled(true);
     running_ = false;
     if (!outcome.ok()) {
+        if (session_.mode() == link::RunMode::Read) {
+            // The band ranges read before the failure were kept.
+            document_.notifyBandsChanged();
+        }
         reportFailure(outcome, traceFile ? tracePath : QString());
         return;
     }
@@ -178,7 +182,7 @@ void ProgrammingDialog::startRun() {
         // The read replaced the whole codeplug: every page shows it.
         document_.notifyReplaced();
     }
-    emit runSucceeded(session_.mode(), static_cast<int>((elapsed.elapsed() + 500) / 1000));
+    emit runSucceeded(session_.mode(), elapsed.elapsed());
 }
 
 void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QString& tracePath) {

@@ -53,9 +53,9 @@ public:
     void startRun();
 
 signals:
-    // A run ended well after about `seconds`: the document was read from or written to
+    // A run ended well after `milliseconds`: the document was read from or written to
     // the radio.
-    void runSucceeded(link::RunMode mode, int seconds);
+    void runSucceeded(link::RunMode mode, qint64 milliseconds);
 
 protected:
     void showEvent(QShowEvent* event) override;
