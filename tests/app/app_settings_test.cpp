@@ -1,10 +1,7 @@
 // myini.ini read and written without the window.
 
-#include <QFile>
 #include <QSettings>
 #include <QtTest>
-
-#include <unistd.h>
 
 #include "app/app_settings.h"
 #include "model/text_ids.h"
@@ -16,6 +13,17 @@ namespace {
 
 const model::BandList& list(const AppSettings& settings, model::BandListId id) {
     return settings.bands[id];
+}
+
+// The settings in `folder`, which must say exactly the notice `id` of their file.
+AppSettings loadWithNotice(const AppFolder& folder, int id) {
+    std::vector<model::Message> notices;
+    AppSettings settings = AppSettings::load(folder.path(), notices);
+    [&] {
+        QCOMPARE(notices.size(), 1u);
+        QCOMPARE(notices.front().id(), id);
+    }();
+    return settings;
 }
 
 }  // namespace
@@ -158,35 +166,27 @@ private slots:
         const AppFolder folder;
         const QByteArray damaged = "[open]\ncom=3\n[list1_rx\nlistcount=1\n";
         folder.write(QStringLiteral("myini.ini"), damaged);
-        std::vector<model::Message> notices;
-        AppSettings settings = AppSettings::load(folder.path(), notices);
+        AppSettings settings = loadWithNotice(folder, model::TextId::SettingsDamaged);
         QCOMPARE(settings.com, 3);
-        QCOMPARE(notices.size(), 1u);
-        QCOMPARE(notices.front().id(), model::TextId::SettingsDamaged);
 
         settings.skin = 2;
         QCOMPARE(settings.save(folder.path()), QString());
         QCOMPARE(folder.read(QStringLiteral("myini.ini.damaged")), damaged);
-        notices.clear();
+        std::vector<model::Message> notices;
         QCOMPARE(AppSettings::load(folder.path(), notices).skin, 2);
         QVERIFY(notices.empty());
     }
 
-    // The operator's read-only file is read; writing it is left out and said. Root writes
-    // any file, so the case needs an ordinary user.
+    // The operator's read-only file is read; writing it is left out and said.
     void aReadOnlyFileIsReadAndNotWritten() {
-        if (::geteuid() == 0) {
-            QSKIP("root can write a read-only file");
+        if (!readOnlyFilesHold()) {
+            QSKIP("root writes a read-only file");
         }
         const AppFolder folder;
         const QByteArray stored = "[open]\ncom=4\n";
-        folder.write(QStringLiteral("myini.ini"), stored);
-        QFile::setPermissions(folder.file(QStringLiteral("myini.ini")), QFile::ReadOwner);
-        std::vector<model::Message> notices;
-        AppSettings settings = AppSettings::load(folder.path(), notices);
+        folder.writeReadOnly(QStringLiteral("myini.ini"), stored);
+        AppSettings settings = loadWithNotice(folder, model::TextId::SettingsReadOnly);
         QCOMPARE(settings.com, 4);
-        QCOMPARE(notices.size(), 1u);
-        QCOMPARE(notices.front().id(), model::TextId::SettingsReadOnly);
 
         settings.com = 2;
         const QString error = settings.save(folder.path());

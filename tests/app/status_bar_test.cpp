@@ -1,9 +1,6 @@
 // What the status bar tells: the codeplug being edited (a file, a radio read or a new one),
 // how long a run took, and what the operator should know about myini.ini.
 
-#include <unistd.h>
-
-#include <QFile>
 #include <QStatusBar>
 #include <QTime>
 #include <QtTest>
@@ -92,15 +89,14 @@ private slots:
     }
 
     // Beside a program whose folder can be written, a read-only myini.ini is the one read;
-    // closing leaves it as it was. Root writes any file, so the case needs an ordinary user.
+    // closing leaves it as it was.
     void aReadOnlyMyiniIsReadAndLeftAsItWas() {
-        if (::geteuid() == 0) {
-            QSKIP("root can write a read-only file");
+        if (!readOnlyFilesHold()) {
+            QSKIP("root writes a read-only file");
         }
         const AppFolder folder;
         const QByteArray stored = "[open]\ncom=3\nskin=2\n";
-        folder.write(QStringLiteral("myini.ini"), stored);
-        QFile::setPermissions(folder.file(QStringLiteral("myini.ini")), QFile::ReadOwner);
+        folder.writeReadOnly(QStringLiteral("myini.ini"), stored);
         auto window = folder.start();
         QCOMPARE(window->settingsFolder(), folder.path());
         QCOMPARE(window->portNumber(), 3);
