@@ -10,6 +10,7 @@
 #include "app/programming_dialog.h"
 #include "file/codeplug_file.h"
 #include "shell_fixture.h"
+#include "support/environment.h"
 
 namespace hm3300::app::test {
 
@@ -19,6 +20,8 @@ class StatusBarTest : public QObject {
 private slots:
     void namesWhatIsBeingEdited() {
         const AppFolder folder;
+        // A read is backed up: into the test's folder.
+        const testing::ScopedVariable data("XDG_DATA_HOME", folder.file("data").toStdString());
         auto window = folder.start();
         const DocumentOrigin* origin = window->documentOrigin();
         QCOMPARE(origin->text(), QStringLiteral("新建的写频数据"));
