@@ -1,14 +1,19 @@
 #include "app/app_settings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 
+#include "model/text_ids.h"
 #include "places/program_files.h"
 
 namespace hm3300::app {
 
 namespace {
+
+namespace TextId = model::TextId;
 
 // Each band list has key names of its own in the file.
 struct BandListKeys {
@@ -28,8 +33,8 @@ constexpr std::array<BandListKeys, 4> kBandListKeys{{
 
 const QString kDefaultBandText = QStringLiteral("400-470MHz");
 
-// A damaged count must not fill memory with default entries; real lists hold a handful.
-constexpr int kMaxBandEntries = 999;
+// What a damaged myini.ini is kept as, before a good one is written in its place.
+const QString kDamagedSuffix = QStringLiteral(".damaged");
 
 QString key(const char* section, const QString& name) {
     return QString::fromLatin1(section) + QLatin1Char('/') + name;
@@ -47,24 +52,60 @@ int readInt(const QSettings& file, const QString& key, int fallback) {
     return readInt(file, key, fallback, [](int) { return true; });
 }
 
-model::BandList readBandList(const QSettings& file, const BandListKeys& keys) {
+std::string text(const QString& string) {
+    return string.toStdString();
+}
+
+// The number of entries to read for a stored `count`. A count beyond kMaxBandEntries is
+// damage: the entries the file holds within that bound are read, and no more, so that a
+// damaged count does not fill the list with default entries kept for good.
+int bandEntryCount(const QSettings& file, const BandListKeys& keys, int count,
+                   std::vector<model::Message>& notices) {
+    if (count <= kMaxBandEntries) {
+        return std::max(count, 0);
+    }
+    int held = 0;
+    for (int i = 0; i < kMaxBandEntries; ++i) {
+        if (file.contains(key(keys.section, keys.entryPrefix + QString::number(i)))) {
+            held = i + 1;
+        }
+    }
+    notices.push_back({TextId::BandCountCapped,
+                       {text(file.fileName()), keys.section, std::to_string(count),
+                        std::to_string(kMaxBandEntries), std::to_string(held)}});
+    return held;
+}
+
+model::BandList readBandList(const QSettings& file, const BandListKeys& keys,
+                             std::optional<int>& strayNow, std::vector<model::Message>& notices) {
     model::BandList list;
     const int count =
-        std::clamp(readInt(file, key(keys.section, keys.count), 0), 0, kMaxBandEntries);
+        bandEntryCount(file, keys, readInt(file, key(keys.section, keys.count), 0), notices);
     for (int i = 0; i < count; ++i) {
         const QString entryKey = key(keys.section, keys.entryPrefix + QString::number(i));
         list.entries.push_back(file.value(entryKey, kDefaultBandText).toString().toStdString());
     }
-    // -1 selects nothing; an index past the list falls back to the first entry, if any.
-    const int now = readInt(file, key(keys.section, keys.now), 0,
-                            [count](int value) { return value >= -1 && value < count; });
-    list.selected = now < count ? now : -1;
+    // -1 selects nothing, and so does an index beyond the list, which is kept to be written
+    // back as it was. Without a stored index the first entry is selected.
+    bool stored = false;
+    const int now = file.value(key(keys.section, keys.now)).toString().toInt(&stored);
+    if (!stored) {
+        list.selected = count > 0 ? 0 : -1;
+    } else if (now >= -1 && now < count) {
+        list.selected = now;
+    } else {
+        strayNow = now;
+    }
     return list;
 }
 
-void writeBandList(QSettings& file, const BandListKeys& keys, const model::BandList& list) {
+void writeBandList(QSettings& file, const BandListKeys& keys, const model::BandList& list,
+                   const std::optional<int>& strayNow) {
     const int count = static_cast<int>(list.entries.size());
-    file.setValue(key(keys.section, keys.now), list.selected);
+    const bool strayStillSelectsNothing =
+        strayNow && list.selected == -1 && (*strayNow < -1 || *strayNow >= count);
+    file.setValue(key(keys.section, keys.now),
+                  strayStillSelectsNothing ? *strayNow : list.selected);
     file.setValue(key(keys.section, keys.count), count);
     for (int i = 0; i < count; ++i) {
         file.setValue(key(keys.section, keys.entryPrefix + QString::number(i)),
@@ -86,8 +127,22 @@ QString settingsFilePath(const QString& folder) {
 }  // namespace
 
 AppSettings AppSettings::load(const QString& folder) {
-    const QSettings file(settingsFilePath(folder), QSettings::IniFormat);
+    std::vector<model::Message> notices;
+    return load(folder, notices);
+}
+
+AppSettings AppSettings::load(const QString& folder, std::vector<model::Message>& notices) {
+    const QString path = settingsFilePath(folder);
+    const QSettings file(path, QSettings::IniFormat);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable()) {
+        notices.push_back({TextId::SettingsReadOnly, {text(path)}});
+    }
     AppSettings settings;
+    settings.damagedFile = file.status() == QSettings::FormatError;
+    if (settings.damagedFile) {
+        notices.push_back({TextId::SettingsDamaged, {text(path), text(path + kDamagedSuffix)}});
+    }
     settings.com = readInt(file, QStringLiteral("open/com"), settings.com,
                            [](int value) { return value >= 1 && value <= kPortCount; });
     settings.commMode =
@@ -99,7 +154,8 @@ AppSettings AppSettings::load(const QString& folder) {
     settings.language =
         model::languageFromPackName(file.value(kLanguageKey).toString().toStdString());
     for (const BandListKeys& keys : kBandListKeys) {
-        settings.bands[keys.id] = readBandList(file, keys);
+        settings.bands[keys.id] = readBandList(
+            file, keys, settings.strayBandSelections[static_cast<std::size_t>(keys.id)], notices);
     }
     for (int number = 1; number <= kPortCount; ++number) {
         const QString path = file.value(portKey(number)).toString().trimmed();
@@ -112,6 +168,17 @@ AppSettings AppSettings::load(const QString& folder) {
 
 QString AppSettings::save(const QString& folder) const {
     const QString path = settingsFilePath(folder);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable()) {
+        return QStringLiteral("%1 is read-only: the choices of this session were not kept")
+            .arg(path);
+    }
+    // Lines that are not settings are lost when the file is written anew: the damaged file
+    // is kept beside it.
+    if (damagedFile) {
+        QFile::remove(path + kDamagedSuffix);
+        QFile::copy(path, path + kDamagedSuffix);
+    }
     QSettings file(path, QSettings::IniFormat);
     file.setValue(QStringLiteral("open/com"), com);
     file.setValue(QStringLiteral("open/commode"), commMode);
@@ -121,13 +188,15 @@ QString AppSettings::save(const QString& folder) const {
         file.setValue(kLanguageKey, QString::fromLatin1(model::packName(*language)));
     }
     for (const BandListKeys& keys : kBandListKeys) {
-        writeBandList(file, keys, bands[keys.id]);
+        writeBandList(file, keys, bands[keys.id],
+                      strayBandSelections[static_cast<std::size_t>(keys.id)]);
     }
     for (int number = 1; number <= kPortCount; ++number) {
         file.setValue(portKey(number), portPaths[static_cast<std::size_t>(number - 1)]);
     }
     file.sync();
-    if (file.status() != QSettings::NoError) {
+    // A format error is only the damage found in the file this one replaces.
+    if (file.status() == QSettings::AccessError) {
         return QStringLiteral("cannot write %1: check that the folder is writable").arg(path);
     }
     return {};

@@ -105,7 +105,7 @@ void ChannelEditPage::repeatAutoAdd() {
 }
 
 void ChannelEditPage::followAutoAdd(const editor::AutoAddStep& step) {
-    if (!editing_.finished(step.error) || editor::autoAddFinished(editing_.state())) {
+    if (!editing_.finished(step) || editor::autoAddFinished(editing_.state())) {
         stopAutoAdd();
     }
     if (step.gridRow) {
@@ -133,7 +133,7 @@ void ChannelEditPage::deleteChannel() {
     grid_->frequencyEditor()->clear();
     // No editor stays open over a row that holds no channel.
     grid_->hideOverlayEditors();
-    editing_.finished(std::nullopt);
+    editing_.finished();
 }
 
 }  // namespace hm3300::app

@@ -5,6 +5,7 @@
 #include "app/document.h"
 #include "app/pack_text.h"
 #include "editor/channel_commit.h"
+#include "model/message.h"
 #include "model/text_ids.h"
 
 namespace hm3300::app {
@@ -30,9 +31,17 @@ bool ChannelEditing::commitChannel(int row) {
     return committed;
 }
 
-bool ChannelEditing::finished(const std::optional<editor::EditError>& error) {
+bool ChannelEditing::finished(const editor::EditOutcome& outcome) {
     document_.notifyChannelsChanged();
     document_.finishStep();
+    if (!outcome.moves.empty()) {
+        QStringList moves;
+        for (const editor::BandMove& move : outcome.moves) {
+            moves.append(message(move));
+        }
+        emit movedIntoBand(moves.join(QStringLiteral("; ")));
+    }
+    const std::optional<editor::EditError>& error = outcome.error;
     if (!error) {
         return true;
     }
@@ -56,6 +65,14 @@ QString ChannelEditing::message(const editor::EditError& error) const {
         text = packText(model::LanguagePack::builtin(), id);
     }
     return text.arg(QString::fromStdString(error.text));
+}
+
+QString ChannelEditing::message(const editor::BandMove& move) const {
+    return messageText(
+        model::Message(model::TextId::MovedIntoBand,
+                       {move.typed, std::to_string(move.band.lower / editor::kUnitsPerMHz),
+                        std::to_string(move.band.upper / editor::kUnitsPerMHz), move.normalized}),
+        document_.pack());
 }
 
 }  // namespace hm3300::app

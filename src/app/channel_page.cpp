@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "app/bounded_spin_box.h"
 #include "app/cell_text_edit.h"
 #include "app/channel_editing.h"
 #include "app/document.h"
@@ -78,10 +79,8 @@ ChannelPage::ChannelPage(ChannelEditing& editing, QWidget* parent)
 }
 
 void ChannelPage::buildControls() {
-    channelNumber_ = new QSpinBox;
+    channelNumber_ = new BoundedSpinBox(1, model::ChannelTable::kRows);
     channelNumber_->setObjectName(QStringLiteral("channelNumber"));
-    channelNumber_->setRange(1, model::ChannelTable::kRows);
-    channelNumber_->setSingleStep(1);
     rxFreq_ = new CellTextEdit(CellTextEdit::Rule::Frequency, 0);
     rxFreq_->setObjectName(QStringLiteral("receiveFrequency"));
     txFreq_ = new CellTextEdit(CellTextEdit::Rule::Frequency, 0);

@@ -49,6 +49,8 @@ public:
     void replaceCodeplug(model::Codeplug codeplug);
     // After a change of channels made outside the channel views.
     void notifyChannelsChanged() { emit channelsChanged(); }
+    // After the band lists alone changed (a read that failed kept the radio's ranges).
+    void notifyBandsChanged() { emit bandsChanged(); }
 
     // What changed since the last step becomes one step.
     void finishStep();
@@ -74,6 +76,7 @@ signals:
     void languageChanged();
     void replaced();
     void channelsChanged();
+    void bandsChanged();
     // A step was finished, undone or redone, or the codeplug was saved.
     void historyChanged();
 

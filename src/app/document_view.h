@@ -15,8 +15,9 @@ public:
     // their selected index.
     virtual void applyLanguage(const model::LanguagePack& pack) = 0;
 
-    // Shows the document anew after New, Open or a radio read. List positions are set
-    // without running the rules that an operator's choice runs; check boxes run theirs.
+    // Shows the document anew after New, Open, a radio read, Undo and Redo. List positions
+    // are set without running the rules that an operator's choice runs, and every control
+    // that depends on another option is enabled as that option's value says.
     virtual void showDocument() = 0;
 };
 

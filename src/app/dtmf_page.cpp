@@ -51,8 +51,7 @@ DtmfPage::DtmfPage(Document& document, QWidget* parent)
     for (FilteredLineEdit* field : {bot_, eot_}) {
         connect(field, &FilteredLineEdit::returnToCallList, callList_, &CallList::returnFromEditor);
     }
-    connect(pttIdType_, &QComboBox::activated, this, &DtmfPage::onPttIdTypeChosen);
-    onPttIdTypeChosen();
+    connect(pttIdType_, &QComboBox::activated, this, &DtmfPage::followPttIdType);
     showDocument();
 }
 
@@ -161,6 +160,8 @@ void DtmfPage::applyLanguage(const model::LanguagePack& pack) {
 void DtmfPage::showDocument() {
     binding_->showDocument();
     callList_->showDocument();
+    // The code fields and the stun controls are enabled as the loaded values say.
+    followPttIdType();
     followStun();
 }
 
@@ -172,7 +173,7 @@ void DtmfPage::showSystemPage() {
     pages_->setCurrentIndex(0);
 }
 
-void DtmfPage::onPttIdTypeChosen() {
+void DtmfPage::followPttIdType() {
     const editor::PttIdCodes editable =
         editor::editablePttIdCodes(document_.settings().choice(Option::PTT_ID));
     bot_->setEnabled(editable.bot);

@@ -33,7 +33,8 @@ public:
 private:
     QWidget* buildSystemPage();
     QWidget* buildParameterPage();
-    void onPttIdTypeChosen();
+    // Only the codes the PTT ID type sends may be edited.
+    void followPttIdType();
     void followStun();
 
     Document& document_;

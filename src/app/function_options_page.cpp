@@ -19,7 +19,6 @@ FunctionOptionsPage::FunctionOptionsPage(Document& document, QWidget* parent)
     : QWidget(parent), document_(document), binding_(new OptionBinding(document, this)) {
     setObjectName(QStringLiteral("FunctionOptionsPage"));
     buildBasicGroup();
-    memoryDisplay_->setEnabled(editor::memoryDisplayEditable(document_.settings()));
     showDocument();
 }
 
@@ -90,8 +89,10 @@ void FunctionOptionsPage::applyLanguage(const model::LanguagePack& pack) {
 
 void FunctionOptionsPage::showDocument() {
     binding_->showDocument();
-    // The box rule follows the loaded state; the list rules wait for the operator.
+    // Every dependent control is enabled as its controlling value says; the values stay as
+    // they are, so the working mode's rule does not put the memory display on "MR freq.".
     band_->setEnabled(editor::bandEditable(document_.settings()));
+    memoryDisplay_->setEnabled(editor::memoryDisplayEditable(document_.settings()));
 }
 
 void FunctionOptionsPage::setSingleHead(bool singleHead) {

@@ -16,6 +16,7 @@
 #include "app/channel_editing.h"
 #include "app/channel_page.h"
 #include "app/confirm_dialog.h"
+#include "app/document_origin.h"
 #include "app/dtmf_page.h"
 #include "app/function_options_page.h"
 #include "app/help.h"
@@ -65,6 +66,9 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
     banner_ = new QLabel;
     setBanner(packText(model::LanguagePack::builtin(), model::TextId::BannerText));
     statusBar()->addWidget(banner_, 1);
+    // Permanent: the messages shown over the banner never hide it.
+    origin_ = new DocumentOrigin(document_);
+    statusBar()->addPermanentWidget(origin_);
     statusBar()->setSizeGripEnabled(false);
     connectMenu();
     createFileDialogs();
@@ -153,7 +157,7 @@ void MainWindow::connectMenu() {
 // The stored choices are applied by the same actions the operator's menu choices run, before
 // any language pack is loaded.
 void MainWindow::restoreSettings() {
-    settings_ = AppSettings::load(settingsFolder_);
+    settings_ = AppSettings::load(settingsFolder_, settingsNotices_);
     portPaths_ = settings_.portPaths;
     if (!options_.portPath.isEmpty()) {
         portPaths_[static_cast<std::size_t>(settings_.com - 1)] = options_.portPath;
@@ -193,8 +197,19 @@ void MainWindow::prepareFirstShow() {
     }
     pages_->setCurrentIndex(kChannelEditPage);
     dtmfPage_->showSystemPage();
+    showSettingsNotices();
     // Once the window is up, so that a question or warning has a window to stand on.
     QTimer::singleShot(0, this, &MainWindow::openStartFiles);
+}
+
+void MainWindow::showSettingsNotices() {
+    QStringList notices;
+    for (const model::Message& notice : settingsNotices_) {
+        notices.append(messageText(notice, document_.pack()));
+    }
+    if (!notices.isEmpty()) {
+        statusBar()->showMessage(notices.join(QStringLiteral("; ")));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,7 @@ class ChannelEditPage;
 class ChannelEditing;
 class RowCommands;
 class ChannelPage;
+class DocumentOrigin;
 class DocumentView;
 class DtmfPage;
 class FunctionOptionsPage;
@@ -118,8 +119,8 @@ public:
     // The field of `problem` as the operator sees it named: a grid header, a label of the
     // channel page, or the caption of an option's control.
     QString fieldCaption(const codec::WriteProblem& problem) const;
-    // The status bar after a run that ended well.
-    void showRunSummary(link::RunMode mode, int seconds);
+    // The status bar after a run that ended well, `milliseconds` after its start.
+    void showRunSummary(link::RunMode mode, qint64 milliseconds);
     WriteProblemsDialog* writeProblemsDialog() const { return writeProblems_; }
 
     // New, Open and Read (and closing the window) ask first when the codeplug has changes
@@ -141,7 +142,9 @@ public:
     // Shows why `path` could not be opened.
     void reportOpenError(const QString& path, const file::ReadError& error);
     // The file the codeplug was last opened from or saved to; empty after New and a read.
-    QString currentFile() const { return currentFile_; }
+    QString currentFile() const;
+    // The status bar's name for what is being edited: a file, a radio read or a new codeplug.
+    DocumentOrigin* documentOrigin() const { return origin_; }
 
     // Edit → Undo and Redo: a channel edit being typed is finished first.
     void undo();
@@ -182,8 +185,6 @@ private:
     // them first. Returns whether the command may go on: after a save that was done, after
     // Discard, or when there was nothing to ask.
     bool askToSaveChanges();
-    // The codeplug was made anew or read from the radio: it is no file's.
-    void forgetCurrentFile();
     // The caption; "*" marks changes that are not saved.
     void setCaption(const QString& caption);
     void followHistory();
@@ -213,6 +214,8 @@ private:
     // Offers the kept changes; returns whether they were opened.
     bool offerRecovery();
     void finishEnding();
+    // What myini.ini holds that the operator should know, in the status bar.
+    void showSettingsNotices();
     // A Language item: checks it and loads its pack; returns whether the pack was applied.
     bool chooseLanguage(model::Language language);
     void applyLanguage(model::Language language, const model::LanguagePack& pack);
@@ -231,7 +234,6 @@ private:
     ChannelEditing* editing_;
     RowCommands* rowCommands_ = nullptr;
     AppSettings settings_;
-    QString currentFile_;
     // The devices behind the port numbers in this session (settings_ holds the stored ones).
     std::array<QString, kPortCount> portPaths_;
     bool shown_ = false;
@@ -240,6 +242,10 @@ private:
     MainMenu menu_;
     QTabWidget* pages_ = nullptr;
     QLabel* banner_ = nullptr;
+    DocumentOrigin* origin_ = nullptr;
+    // What loading myini.ini found that the operator should know; said once a language is
+    // chosen.
+    std::vector<model::Message> settingsNotices_;
     ChannelEditPage* channelEditPage_ = nullptr;
     ChannelPage* channelPage_ = nullptr;
     FunctionOptionsPage* functionOptionsPage_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/document_origin.h"
 #include "app/main_window.h"
 #include "app/pack_text.h"
 #include "app/programming_dialog.h"
@@ -86,7 +87,7 @@ bool MainWindow::offerRecovery() {
     showReadNotices(notices);
     // Not marked saved: the kept changes are still to be saved, and undo takes them back.
     document_.finishStep();
-    forgetCurrentFile();
+    origin_->showNew();
     removeRecoveryFile();
     return true;
 }

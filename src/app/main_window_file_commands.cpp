@@ -11,6 +11,7 @@
 #include "app/channel_editing.h"
 #include "app/channel_grid.h"
 #include "app/confirm_dialog.h"
+#include "app/document_origin.h"
 #include "app/dtmf_page.h"
 #include "app/main_window.h"
 #include "app/pack_text.h"
@@ -89,7 +90,7 @@ void MainWindow::openFile() {
     if (!commitChannelEdit() || !askToSaveChanges()) {
         return;
     }
-    const QString path = openDialog_(this, currentFile_);
+    const QString path = openDialog_(this, currentFile());
     if (path.isEmpty()) {
         return;
     }
@@ -109,7 +110,7 @@ std::optional<file::ReadError> MainWindow::openCodeplugFile(const QString& path)
         document_.notifyReplaced();
         showReadNotices(notices);
         document_.markSaved();
-        currentFile_ = path;
+        origin_->showFile(path);
     }
     return error;
 }
@@ -148,7 +149,7 @@ bool MainWindow::saveFile() {
     if (!commitChannelEdit()) {
         return false;
     }
-    const QString chosen = saveDialog_(this, currentFile_);
+    const QString chosen = saveDialog_(this, currentFile());
     if (chosen.isEmpty()) {
         return false;
     }
@@ -167,12 +168,12 @@ bool MainWindow::saveFile() {
         return false;
     }
     document_.markSaved();
-    currentFile_ = path;
+    origin_->showFile(path);
     return true;
 }
 
-void MainWindow::forgetCurrentFile() {
-    currentFile_.clear();
+QString MainWindow::currentFile() const {
+    return origin_->file();
 }
 
 void MainWindow::showWarning(const model::Message& message) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTime>
 
 #include "app/cell_text_edit.h"
 #include "app/channel_edit_page.h"
@@ -12,6 +13,7 @@
 #include "app/channel_grid.h"
 #include "app/channel_page.h"
 #include "app/confirm_dialog.h"
+#include "app/document_origin.h"
 #include "app/main_window.h"
 #include "app/pack_text.h"
 #include "app/programming_dialog.h"
@@ -54,6 +56,16 @@ void startProgramming(MainWindow& window, link::RunMode mode, const QAction& ite
     window.document().finishStep();
 }
 
+// Seconds as a person reads a run's duration: one decimal under 10 s ("7.3"), whole
+// seconds from there on ("22").
+QString durationText(qint64 milliseconds) {
+    const qint64 tenths = (milliseconds + 50) / 100;
+    if (tenths < 100) {
+        return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+    }
+    return QString::number((milliseconds + 500) / 1000);
+}
+
 }  // namespace
 
 QWidget* MainWindow::createChannelEditPage() {
@@ -73,23 +85,25 @@ void MainWindow::createProgrammingDialog() {
             &MainWindow::finishEnding, Qt::QueuedConnection);
     // What was just read from or written to the radio counts as saved.
     connect(programmingDialog_, &ProgrammingDialog::runSucceeded, this,
-            [this](link::RunMode mode, int seconds) {
+            [this](link::RunMode mode, qint64 milliseconds) {
                 document_.markSaved();
                 if (mode == link::RunMode::Read) {
-                    forgetCurrentFile();
+                    origin_->showRead(portPath(), QTime::currentTime());
                 }
-                showRunSummary(mode, seconds);
+                showRunSummary(mode, milliseconds);
             });
 }
 
-// "Read 12 channels from /dev/ttyUSB0 in 22 s": what was done stays in the status bar.
-void MainWindow::showRunSummary(link::RunMode mode, int seconds) {
+// "Read 12 channels from /dev/ttyUSB0 in 22 s", "... in 7.3 s": what was done stays in the
+// status bar.
+void MainWindow::showRunSummary(link::RunMode mode, qint64 milliseconds) {
     const int channels = document_.codeplug().channels.channelCount();
     const int textId =
         mode == link::RunMode::Read ? model::TextId::ReadSummary : model::TextId::WriteSummary;
-    QString summary = messageText(
-        {textId, {std::to_string(channels), portPath().toStdString(), std::to_string(seconds)}},
-        document_.pack());
+    QString summary = messageText({textId,
+                                   {std::to_string(channels), portPath().toStdString(),
+                                    durationText(milliseconds).toStdString()}},
+                                  document_.pack());
     if (mode == link::RunMode::Read) {
         summary += QStringLiteral("; ") + keepReadBackup();
     }
@@ -137,6 +151,8 @@ void MainWindow::connectChannelEditing() {
         message_->showMessage(warningCaption(document_.pack()), text,
                               editor::PendingCommand::MessageOnly);
     });
+    connect(editing_, &ChannelEditing::movedIntoBand, statusBar(),
+            [this](const QString& text) { statusBar()->showMessage(text); });
     connect(channelEditPage_, &ChannelEditPage::clearChannelsRequested, this, [this] {
         const model::LanguagePack& pack = document_.pack();
         message_->showMessage(captionText(pack, model::TextId::ConfirmTitle),
@@ -156,7 +172,7 @@ void MainWindow::followConfirmation(editor::ConfirmOutcome outcome) {
             channelPage_->showChannel(1);
             // A new codeplug holds nothing to lose yet.
             document_.markSaved();
-            forgetCurrentFile();
+            origin_->showNew();
             break;
         case editor::ConfirmOutcome::ChannelsCleared:
             grid->moveToCell(editor::GridColumn::RxFreq, 1);

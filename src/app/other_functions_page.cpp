@@ -39,6 +39,7 @@ OtherFunctionsPage::OtherFunctionsPage(Document& document, QWidget* parent)
     layout->addWidget(buildBandGroup());
     layout->addWidget(buildPasswordRow());
     layout->addStretch();
+    connect(&document_, &Document::bandsChanged, this, &OtherFunctionsPage::showBandLists);
     showDocument();
 }
 
@@ -102,10 +103,14 @@ void OtherFunctionsPage::applyLanguage(const model::LanguagePack& pack) {
 
 void OtherFunctionsPage::showDocument() {
     binding_->showDocument();
+    showBandLists();
+    followChangePassword();
+}
+
+void OtherFunctionsPage::showBandLists() {
     for (BandListId id : model::kBandListIds) {
         showBandList(id);
     }
-    followChangePassword();
 }
 
 void OtherFunctionsPage::showBandList(BandListId id) {

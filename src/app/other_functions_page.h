@@ -33,6 +33,7 @@ signals:
 private:
     QWidget* buildBandGroup();
     QWidget* buildPasswordRow();
+    void showBandLists();
     void showBandList(model::BandListId id);
     void onBandChosen(model::BandListId id, int index);
     void followChangePassword();

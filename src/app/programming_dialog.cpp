@@ -198,6 +198,10 @@ void ProgrammingDialog::startRun() {
     }
     if (!outcome.ok()) {
         showGaugeFailed(true);
+        if (session_.mode() == link::RunMode::Read) {
+            // The band ranges read before the failure were kept.
+            document_.notifyBandsChanged();
+        }
         reportFailure(outcome, traceFile ? tracePath : QString());
         return;
     }
@@ -205,7 +209,7 @@ void ProgrammingDialog::startRun() {
         // The read replaced the whole codeplug: every page shows it.
         document_.notifyReplaced();
     }
-    emit runSucceeded(session_.mode(), static_cast<int>((elapsed.elapsed() + 500) / 1000));
+    emit runSucceeded(session_.mode(), elapsed.elapsed());
     reportWarnings(outcome);
 }
 

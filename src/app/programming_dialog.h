@@ -56,9 +56,9 @@ public:
     void stopForExit();
 
 signals:
-    // A run ended well after about `seconds`: the document was read from or written to
+    // A run ended well after `milliseconds`: the document was read from or written to
     // the radio.
-    void runSucceeded(link::RunMode mode, int seconds);
+    void runSucceeded(link::RunMode mode, qint64 milliseconds);
     void runStoppedForExit();
 
 protected:

@@ -33,7 +33,7 @@ bool RowCommands::begin() {
 }
 
 void RowCommands::finish() {
-    editing_.finished(std::nullopt);
+    editing_.finished();
 }
 
 void RowCommands::copyToClipboard(const std::vector<int>& rows) {

@@ -195,8 +195,10 @@ std::optional<AssignmentError> assignFrequency(model::Codeplug& codeplug,
                                                ChannelField field, const std::string& value) {
     codeplug.channels.row(number)[field] = value;
     const int column = field == ChannelField::RxFreq ? Column::RxFreq : Column::TxFreq;
-    if (auto error = editor::commitEdit(
-            editor::EditState{.currentLine = number, .editColumn = column}, codeplug, texts)) {
+    if (auto error =
+            editor::commitEdit(editor::EditState{.currentLine = number, .editColumn = column},
+                               codeplug, texts)
+                .error) {
         return unreadable(*error);
     }
     return std::nullopt;

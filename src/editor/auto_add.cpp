@@ -33,28 +33,54 @@ std::optional<EditError> placeChannel(model::Codeplug& codeplug, const model::Va
     return std::nullopt;
 }
 
+AutoAddStep failedStep(EditError error) {
+    AutoAddStep step;
+    step.error = std::move(error);
+    return step;
+}
+
+AutoAddStep addedStep(int row) {
+    AutoAddStep step;
+    step.gridRow = row;
+    return step;
+}
+
 // One step above the channel in `currentLine`, into the row below it; above the top of
 // band 1 the sequence starts again at its bottom.
 AutoAddStep addStep(EditState& state, model::Codeplug& codeplug, const model::ValueTexts& texts) {
     EditError error;
     const auto range = sequenceRange(codeplug, error);
     if (!range) {
-        return {error, std::nullopt};
+        return failedStep(error);
     }
     const std::string& current = codeplug.channels.row(state.currentLine)[ChannelField::RxFreq];
     auto frequency = parseFrequency(current);
     if (!frequency) {
-        return {EditError{EditError::Kind::UnreadableFrequency, current}, std::nullopt};
+        return failedStep({EditError::Kind::UnreadableFrequency, current});
     }
     frequency->units += channelStep(codeplug.settings.choice(model::Option::step));
     if (frequency->units > range->upper) {
         frequency = Frequency{range->lower};
     }
     if (auto failed = placeChannel(codeplug, texts, state.currentLine + 1, *frequency)) {
-        return {failed, std::nullopt};
+        return failedStep(*failed);
     }
     ++state.currentLine;
-    return {std::nullopt, state.currentLine};
+    return addedStep(state.currentLine);
+}
+
+// The channel at the bottom of band 1 in the empty row `currentLine`.
+AutoAddStep startSequence(const EditState& state, model::Codeplug& codeplug,
+                          const model::ValueTexts& texts) {
+    EditError error;
+    const auto range = sequenceRange(codeplug, error);
+    if (!range) {
+        return failedStep(error);
+    }
+    if (auto failed = placeChannel(codeplug, texts, state.currentLine, Frequency{range->lower})) {
+        return failedStep(*failed);
+    }
+    return addedStep(state.currentLine);
 }
 
 }  // namespace
@@ -62,26 +88,25 @@ AutoAddStep addStep(EditState& state, model::Codeplug& codeplug, const model::Va
 AutoAddStep pressAutoAdd(EditState& state, model::Codeplug& codeplug,
                          const model::ValueTexts& texts) {
     state.skipNextToggle = true;
-    const int line = state.currentLine;
-    const model::Channel& channel = codeplug.channels.row(line);
+    const model::Channel& channel = codeplug.channels.row(state.currentLine);
+    EditOutcome committed;
+    if (editPending(state, codeplug.channels)) {
+        // A channel typed but not committed yet is only committed by this press.
+        const bool typedChannel = channel.exists() && channel[ChannelField::RxTone].empty();
+        committed = commitEdit(state, codeplug, texts);
+        state.frequencyTyped = state.frequencyTyped && committed.error.has_value();
+        if (committed.error || typedChannel) {
+            return {committed, std::nullopt};
+        }
+    }
+    AutoAddStep step;
     if (!channel.exists()) {
-        EditError error;
-        const auto range = sequenceRange(codeplug, error);
-        if (!range) {
-            return {error, std::nullopt};
-        }
-        if (auto failed = placeChannel(codeplug, texts, line, Frequency{range->lower})) {
-            return {failed, std::nullopt};
-        }
-        return {std::nullopt, line};
+        step = startSequence(state, codeplug, texts);
+    } else if (!autoAddFinished(state)) {
+        step = addStep(state, codeplug, texts);
     }
-    if (channel[ChannelField::RxTone].empty()) {
-        return {commitEdit(state, codeplug, texts), std::nullopt};
-    }
-    if (autoAddFinished(state)) {
-        return {};
-    }
-    return addStep(state, codeplug, texts);
+    step.moves = std::move(committed.moves);
+    return step;
 }
 
 AutoAddStep repeatAutoAdd(EditState& state, model::Codeplug& codeplug,

@@ -8,10 +8,11 @@ namespace hm3300::editor {
 
 namespace {
 
-std::optional<EditError> moveChannel(EditState& state, model::Codeplug& codeplug,
-                                     const model::ValueTexts& texts, int offset) {
-    if (auto error = commitEdit(state, codeplug, texts)) {
-        return error;
+EditOutcome moveChannel(EditState& state, model::Codeplug& codeplug, const model::ValueTexts& texts,
+                        int offset) {
+    EditOutcome committed = commitEdit(state, codeplug, texts);
+    if (committed.error) {
+        return committed;
     }
     const int from = state.currentLine;
     const int to = from + offset;
@@ -21,18 +22,18 @@ std::optional<EditError> moveChannel(EditState& state, model::Codeplug& codeplug
         std::swap(codeplug.channels.row(from), codeplug.channels.row(to));
         state.currentLine = to;
     }
-    return std::nullopt;
+    return committed;
 }
 
 }  // namespace
 
-std::optional<EditError> moveChannelUp(EditState& state, model::Codeplug& codeplug,
-                                       const model::ValueTexts& texts) {
+EditOutcome moveChannelUp(EditState& state, model::Codeplug& codeplug,
+                          const model::ValueTexts& texts) {
     return moveChannel(state, codeplug, texts, -1);
 }
 
-std::optional<EditError> moveChannelDown(EditState& state, model::Codeplug& codeplug,
-                                         const model::ValueTexts& texts) {
+EditOutcome moveChannelDown(EditState& state, model::Codeplug& codeplug,
+                            const model::ValueTexts& texts) {
     return moveChannel(state, codeplug, texts, +1);
 }
 

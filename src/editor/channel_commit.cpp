@@ -10,57 +10,59 @@ using model::ChannelField;
 
 // Normalises the non-empty cells among `fields` of an existing channel; the radio needs a
 // transmit frequency on every channel, so an emptied one takes the receive frequency.
-std::optional<EditError> commitFrequencies(int row, model::Codeplug& codeplug,
-                                           std::initializer_list<ChannelField> fields) {
+EditOutcome commitFrequencies(int row, model::Codeplug& codeplug,
+                              std::initializer_list<ChannelField> fields) {
     model::Channel& channel = codeplug.channels.row(row);
     const model::Channel before = channel;
+    EditOutcome outcome;
     for (ChannelField field : fields) {
         if (channel[field].empty()) {
             continue;
         }
-        if (auto error = normalizeFrequency(codeplug, row, field)) {
+        EditOutcome normalized = normalizeFrequency(codeplug, row, field);
+        if (normalized.error) {
             channel = before;
-            return error;
+            return normalized;
         }
+        outcome.moves.insert(outcome.moves.end(), normalized.moves.begin(), normalized.moves.end());
     }
     if (channel[ChannelField::TxFreq].empty()) {
         channel[ChannelField::TxFreq] = channel[ChannelField::RxFreq];
     }
-    return std::nullopt;
+    return outcome;
 }
 
-// Empties a channel without a receive frequency, or completes a new one. Returns false when
-// the channel is an existing one.
-bool finishIncompleteChannel(int row, model::Codeplug& codeplug, const model::ValueTexts& texts,
-                             std::optional<EditError>& error) {
+// Empties a channel without a receive frequency, or completes a new one. Returns nothing
+// when the channel is an existing one.
+std::optional<EditOutcome> finishIncompleteChannel(int row, model::Codeplug& codeplug,
+                                                   const model::ValueTexts& texts) {
     model::Channel& channel = codeplug.channels.row(row);
     if (!channel.exists()) {
         channel.clear();
-        return true;
+        return EditOutcome{};
     }
     if (!channel[ChannelField::RxTone].empty()) {
-        return false;
+        return std::nullopt;
     }
-    error = normalizeFrequency(codeplug, row, ChannelField::RxFreq);
-    if (!error) {
+    EditOutcome outcome = normalizeFrequency(codeplug, row, ChannelField::RxFreq);
+    if (!outcome.error) {
         channel.fillNewChannelDefaults(texts);
     }
-    return true;
+    return outcome;
 }
 
 }  // namespace
 
-std::optional<EditError> commitEdit(const EditState& state, model::Codeplug& codeplug,
-                                    const model::ValueTexts& texts) {
-    std::optional<EditError> error;
-    if (finishIncompleteChannel(state.currentLine, codeplug, texts, error)) {
-        return error;
+EditOutcome commitEdit(const EditState& state, model::Codeplug& codeplug,
+                       const model::ValueTexts& texts) {
+    if (auto finished = finishIncompleteChannel(state.currentLine, codeplug, texts)) {
+        return *finished;
     }
     const auto field = fieldOfColumn(state.editColumn);
     if (field == ChannelField::RxFreq || field == ChannelField::TxFreq) {
         return commitFrequencies(state.currentLine, codeplug, {*field});
     }
-    return std::nullopt;
+    return {};
 }
 
 bool editPending(const EditState& state, const model::ChannelTable& channels) {
@@ -68,11 +70,9 @@ bool editPending(const EditState& state, const model::ChannelTable& channels) {
     return state.frequencyTyped || (channel.exists() && channel[ChannelField::RxTone].empty());
 }
 
-std::optional<EditError> commitChannel(int row, model::Codeplug& codeplug,
-                                       const model::ValueTexts& texts) {
-    std::optional<EditError> error;
-    if (finishIncompleteChannel(row, codeplug, texts, error)) {
-        return error;
+EditOutcome commitChannel(int row, model::Codeplug& codeplug, const model::ValueTexts& texts) {
+    if (auto finished = finishIncompleteChannel(row, codeplug, texts)) {
+        return *finished;
     }
     return commitFrequencies(row, codeplug, {ChannelField::RxFreq, ChannelField::TxFreq});
 }

@@ -21,9 +21,10 @@ namespace hm3300::editor {
 // - a frequency column of an existing channel: that frequency is normalised, and a
 //   transmit frequency left empty takes the receive frequency;
 // - otherwise nothing.
-// On an error nothing changes and the next commit tries again.
-std::optional<EditError> commitEdit(const EditState& state, model::Codeplug& codeplug,
-                                    const model::ValueTexts& texts);
+// On an error nothing changes and the next commit tries again. A frequency outside the
+// band is moved into it and named among the outcome's moves.
+EditOutcome commitEdit(const EditState& state, model::Codeplug& codeplug,
+                       const model::ValueTexts& texts);
 
 // An edit waits for its commit: a frequency was typed into the cell being edited, or the
 // current channel has a receive frequency but not yet its defaults.
@@ -31,7 +32,6 @@ bool editPending(const EditState& state, const model::ChannelTable& channels);
 
 // The commit for a whole channel, as when the single-channel page leaves it: like
 // commitEdit, with both frequencies of an existing channel normalised.
-std::optional<EditError> commitChannel(int row, model::Codeplug& codeplug,
-                                       const model::ValueTexts& texts);
+EditOutcome commitChannel(int row, model::Codeplug& codeplug, const model::ValueTexts& texts);
 
 }  // namespace hm3300::editor

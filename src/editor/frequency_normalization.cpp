@@ -6,7 +6,6 @@ namespace hm3300::editor {
 
 namespace {
 
-constexpr FrequencyUnits kUnitsPerMHz = 100000;
 // The editor keeps frequencies to 100 Hz before it rounds them onto the raster.
 constexpr FrequencyUnits kTypedResolution = 10;
 constexpr FrequencyUnits kRasterA = 500;  // 5 kHz
@@ -131,20 +130,23 @@ std::optional<EditingRaster> editingRaster(const model::Codeplug& codeplug, Edit
     return EditingRaster{*band, channelStep(codeplug.settings.choice(model::Option::step))};
 }
 
-std::optional<EditError> normalizeFrequency(model::Codeplug& codeplug, int row,
-                                            model::ChannelField field) {
+EditOutcome normalizeFrequency(model::Codeplug& codeplug, int row, model::ChannelField field) {
     std::string& cell = codeplug.channels.row(row)[field];
     EditError error;
     const auto raster = editingRaster(codeplug, error);
     if (!raster) {
-        return error;
+        return {error, {}};
     }
     const auto frequency = parseFrequency(cell);
     if (!frequency) {
-        return EditError{EditError::Kind::UnreadableFrequency, cell};
+        return {EditError{EditError::Kind::UnreadableFrequency, cell}, {}};
     }
+    const std::string typed = cell;
     cell = normalizedFrequency(*frequency, raster->band, raster->step);
-    return std::nullopt;
+    if (withinBand(*frequency, raster->band)) {
+        return {};
+    }
+    return {std::nullopt, {BandMove{typed, raster->band, cell}}};
 }
 
 }  // namespace hm3300::editor

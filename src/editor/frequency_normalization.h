@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/codeplug.h"
 
@@ -15,6 +16,7 @@ namespace hm3300::editor {
 
 // 43512500 is 435.125 MHz.
 using FrequencyUnits = std::int64_t;
+inline constexpr FrequencyUnits kUnitsPerMHz = 100000;
 
 // Why an edit could not be finished: the band range or a frequency is a text that cannot
 // be read as numbers. `text` is that text as found.
@@ -39,6 +41,7 @@ std::optional<Frequency> parseFrequency(std::string_view text);
 struct FrequencyRange {
     FrequencyUnits lower = 0;
     FrequencyUnits upper = 0;
+    bool operator==(const FrequencyRange&) const = default;
 };
 
 // The limits of a band text such as "400-470MHz".
@@ -65,9 +68,24 @@ struct EditingRaster {
 };
 std::optional<EditingRaster> editingRaster(const model::Codeplug& codeplug, EditError& error);
 
+// A frequency outside the band being edited that normalising moved into it: "145.5" in
+// 400-470 MHz became "400.00000". The operator is told, though nothing is refused.
+struct BandMove {
+    std::string typed;
+    FrequencyRange band;
+    std::string normalized;
+    bool operator==(const BandMove&) const = default;
+};
+
+// What normalising or committing brought about besides the new texts: an error, and then
+// nothing changed and the next commit tries again, or the frequencies moved into the band.
+struct EditOutcome {
+    std::optional<EditError> error;
+    std::vector<BandMove> moves;
+};
+
 // Normalises the frequency cell `field` (RxFreq or TxFreq) of channel `row` in place. On
 // an error the cell keeps its text.
-std::optional<EditError> normalizeFrequency(model::Codeplug& codeplug, int row,
-                                            model::ChannelField field);
+EditOutcome normalizeFrequency(model::Codeplug& codeplug, int row, model::ChannelField field);
 
 }  // namespace hm3300::editor

@@ -1,7 +1,8 @@
 #pragma once
 // How one radio option enables, disables or forces another on the option pages. The
 // "apply" rules run when the operator (or a program setting a check box) changes the
-// option; the "editable" answers give the enabled state that follows a check box.
+// option; the "editable" answers give the enabled state that follows the values, also
+// when a whole document is shown.
 
 #include "model/radio_settings.h"
 

@@ -192,7 +192,9 @@ void decodePasswordBlock(std::string_view data, model::RadioSettings& s) {
     for (std::size_t i = 1; i < block.size(); i += 2) {
         password += block[i];
     }
-    s.setText(Option::Password, password);
+    // An erased block ("FFFFFF") or any nibble that is no digit: the radio has no password
+    // set. The password field shows digits only, so it and the document both stay empty.
+    s.setText(Option::Password, model::isRadioPassword(password) ? password : std::string());
 }
 
 HexText encodeCallBlock(int block, const model::RadioSettings& s) {

@@ -32,6 +32,7 @@ void decodeDtmfBlock(std::string_view data, model::RadioSettings& settings);
 std::array<std::string, 4> decodeBandBlock(std::string_view data);
 
 // 6 bytes, one digit each; the default password when Password is not six characters.
+// Read, a block that holds anything but six digits gives an empty Password.
 HexText encodePasswordBlock(const model::RadioSettings& settings);
 void decodePasswordBlock(std::string_view data, model::RadioSettings& settings);
 

@@ -85,6 +85,10 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
         outcome = runProgramming(*link_, mode_, copy, texts_, startChannel_, progress);
         if (outcome.ok()) {
             document_ = std::move(copy);
+        } else {
+            // The band lists are the workstation's, not the codeplug's: the ranges the radio
+            // reported before the failure are kept as a whole read keeps them.
+            document_.bands = std::move(copy.bands);
         }
     } else {
         outcome = runProgramming(*link_, mode_, document_, texts_, startChannel_, progress);

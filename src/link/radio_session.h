@@ -9,7 +9,8 @@
 //   close()  closes the port.
 //
 // A read goes into a copy of the document, which replaces the document only when the whole
-// read succeeded: a failed read leaves the document as it was.
+// read succeeded: a failed read leaves the channels and settings as they were, and adds
+// only the band ranges the radio reported to the band lists, as a whole read does.
 
 #include <functional>
 #include <memory>

@@ -200,10 +200,19 @@ inline constexpr int RecoveryOffer = 447;  // "%1" when the changes were kept
 inline constexpr int OpenRecovery = 448;   // its buttons
 inline constexpr int DiscardRecovery = 449;
 
+// The window's status bar: a frequency moved into the band and what is being edited; and
+// what the operator should know about myini.ini.
+inline constexpr int MovedIntoBand = 560;  // "%1 is outside %2–%3 MHz: set to %4"
+inline constexpr int NewCodeplug = 561;
+inline constexpr int ReadFromRadioAt = 562;  // "read from %1 at %2"
+inline constexpr int SettingsReadOnly = 563;
+inline constexpr int SettingsDamaged = 564;
+inline constexpr int BandCountCapped = 565;
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 284> kAll{
+inline constexpr std::array<int, 290> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -222,7 +231,8 @@ inline constexpr std::array<int, 284> kAll{
     390, 391, 392, 393, 394, 395, 396, 397, 398, 399,
     401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419,
     420, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431,
-    440, 441, 442, 443, 444, 445, 446, 447, 448, 449};
+    440, 441, 442, 443, 444, 445, 446, 447, 448, 449,
+    560, 561, 562, 563, 564, 565};
 // clang-format on
 
 }  // namespace hm3300::model::TextId

@@ -15,11 +15,11 @@ QString installedDataFolder(const QString& programFolder) {
     return QDir::cleanPath(QDir(programFolder).filePath(build::kDataFolderFromPrograms));
 }
 
-// The settings file can be created or replaced there.
+// The settings file can be created there. A read-only myini.ini in such a folder is still
+// the one the operator put there: it is read, and only its writing is left out.
 bool canKeepSettingsIn(const QString& folder) {
     const QFileInfo dir(folder);
-    const QFileInfo settings(QDir(folder).filePath(kSettingsFileName));
-    return dir.isDir() && dir.isWritable() && (!settings.exists() || settings.isWritable());
+    return dir.isDir() && dir.isWritable();
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 // share/hm3300d beside bin/, wherever the installation was put.
 //
 // myini.ini and UNWISE.INI stay beside a program that runs from a writable folder of its
-// own. An installed program, or one whose folder cannot take the settings, keeps them in the
-// user's configuration folder: a program installed in /usr/bin must not write there even
-// when run by root.
+// own, also when myini.ini itself is read-only (it is read, and not written). An installed
+// program, or one whose folder cannot take the settings, keeps them in the user's
+// configuration folder: a program installed in /usr/bin must not write there even when run
+// by root.
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/app_settings.h"
+#include "model/text_ids.h"
 #include "shell_fixture.h"
 
 namespace hm3300::app::test {
@@ -12,6 +13,17 @@ namespace {
 
 const model::BandList& list(const AppSettings& settings, model::BandListId id) {
     return settings.bands[id];
+}
+
+// The settings in `folder`, which must say exactly the notice `id` of their file.
+AppSettings loadWithNotice(const AppFolder& folder, int id) {
+    std::vector<model::Message> notices;
+    AppSettings settings = AppSettings::load(folder.path(), notices);
+    [&] {
+        QCOMPARE(notices.size(), 1u);
+        QCOMPARE(notices.front().id(), id);
+    }();
+    return settings;
 }
 
 }  // namespace
@@ -73,9 +85,13 @@ private slots:
             << QByteArray("listcount=1\ncombo0=A\ncombo1=B") << std::vector<std::string>{"A"} << 0;
         QTest::newRow("now past the list")
             << QByteArray("listcount=2\ncombo0=A\ncombo1=B\nlistnow=2")
-            << std::vector<std::string>{"A", "B"} << 0;
+            << std::vector<std::string>{"A", "B"} << -1;
         QTest::newRow("now below -1") << QByteArray("listcount=1\ncombo0=A\nlistnow=-2")
-                                      << std::vector<std::string>{"A"} << 0;
+                                      << std::vector<std::string>{"A"} << -1;
+        QTest::newRow("now missing") << QByteArray("listcount=2\ncombo0=A\ncombo1=B")
+                                     << std::vector<std::string>{"A", "B"} << 0;
+        QTest::newRow("now not a number")
+            << QByteArray("listcount=1\ncombo0=A\nlistnow=x") << std::vector<std::string>{"A"} << 0;
         QTest::newRow("empty list")
             << QByteArray("listcount=0\nlistnow=0") << std::vector<std::string>{} << -1;
         QTest::newRow("negative count")
@@ -96,12 +112,86 @@ private slots:
         QCOMPARE(rx.selected, selected);
     }
 
-    void aHugeCountIsBounded() {
+    // A stored index beyond its list selects nothing and goes back into the file as it was,
+    // for as long as it still selects nothing.
+    void aStrayIndexIsWrittenBackUnchanged() {
         const AppFolder folder;
-        folder.write(QStringLiteral("myini.ini"), "[list1_rx]\nlistcount=2000000000\n");
-        const model::BandList rx =
-            list(AppSettings::load(folder.path()), model::BandListId::BAND_Rx);
-        QVERIFY(rx.entries.size() < 1000);
+        folder.write(QStringLiteral("myini.ini"),
+                     "[list1_rx]\nlistcount=2\ncombo0=A\ncombo1=B\nlistnow=7\n"
+                     "[list1_tx]\nlist2count=1\ncom2bo0=A\nlist2now=-5\n"
+                     "[list2_rx]\nlist3count=1\ncom3bo0=A\nlist3now=3\n");
+        AppSettings settings = AppSettings::load(folder.path());
+        QCOMPARE(list(settings, model::BandListId::BAND_Rx).selected, -1);
+        // The operator chose an entry of the third list: that choice is kept instead.
+        settings.bands[model::BandListId::BAND_Rx1].selected = 0;
+        QCOMPARE(settings.save(folder.path()), QString());
+
+        const QSettings file(folder.file(QStringLiteral("myini.ini")), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("list1_rx/listnow")).toInt(), 7);
+        QCOMPARE(file.value(QStringLiteral("list1_tx/list2now")).toInt(), -5);
+        QCOMPARE(file.value(QStringLiteral("list2_rx/list3now")).toInt(), 0);
+        QCOMPARE(file.value(QStringLiteral("list2_tx/list4now")).toInt(), -1);
+    }
+
+    // A damaged count reads the entries the file holds, up to a sane bound, and says so.
+    void anAbsurdCountIsCappedAndReported() {
+        const AppFolder folder;
+        folder.write(QStringLiteral("myini.ini"),
+                     "[list1_rx]\nlistcount=2147483647\ncombo0=136-174MHz\ncombo2=400-470MHz\n"
+                     "[list1_tx]\nlist2count=40\n");
+        std::vector<model::Message> notices;
+        const AppSettings settings = AppSettings::load(folder.path(), notices);
+        QCOMPARE(list(settings, model::BandListId::BAND_Rx).entries,
+                 (std::vector<std::string>{"136-174MHz", "400-470MHz", "400-470MHz"}));
+        QVERIFY(list(settings, model::BandListId::BAND_Tx).entries.empty());
+        QCOMPARE(notices.size(), 2u);
+        const QString english = QString::fromStdString(notices.front().english());
+        QVERIFY2(english.contains(QStringLiteral("[list1_rx]")) &&
+                     english.contains(QStringLiteral("2147483647")) &&
+                     english.contains(QStringLiteral("the 3 entries found")),
+                 qPrintable(english));
+
+        // Within the bound, missing entries still read as the default.
+        folder.write(QStringLiteral("myini.ini"), "[list1_rx]\nlistcount=32\n");
+        notices.clear();
+        QCOMPARE(list(AppSettings::load(folder.path(), notices), model::BandListId::BAND_Rx)
+                     .entries.size(),
+                 std::size_t{kMaxBandEntries});
+        QVERIFY(notices.empty());
+    }
+
+    // Lines that are not settings: what can be read is used, and closing writes a good file
+    // without claiming that the folder cannot be written; the damaged file is kept.
+    void aDamagedFileIsReadAndWrittenAnew() {
+        const AppFolder folder;
+        const QByteArray damaged = "[open]\ncom=3\n[list1_rx\nlistcount=1\n";
+        folder.write(QStringLiteral("myini.ini"), damaged);
+        AppSettings settings = loadWithNotice(folder, model::TextId::SettingsDamaged);
+        QCOMPARE(settings.com, 3);
+
+        settings.skin = 2;
+        QCOMPARE(settings.save(folder.path()), QString());
+        QCOMPARE(folder.read(QStringLiteral("myini.ini.damaged")), damaged);
+        std::vector<model::Message> notices;
+        QCOMPARE(AppSettings::load(folder.path(), notices).skin, 2);
+        QVERIFY(notices.empty());
+    }
+
+    // The operator's read-only file is read; writing it is left out and said.
+    void aReadOnlyFileIsReadAndNotWritten() {
+        if (!readOnlyFilesHold()) {
+            QSKIP("root writes a read-only file");
+        }
+        const AppFolder folder;
+        const QByteArray stored = "[open]\ncom=4\n";
+        folder.writeReadOnly(QStringLiteral("myini.ini"), stored);
+        AppSettings settings = loadWithNotice(folder, model::TextId::SettingsReadOnly);
+        QCOMPARE(settings.com, 4);
+
+        settings.com = 2;
+        const QString error = settings.save(folder.path());
+        QVERIFY2(error.contains(QStringLiteral("read-only")), qPrintable(error));
+        QCOMPARE(folder.read(QStringLiteral("myini.ini")), stored);
     }
 
     void writtenSettingsReadBackAndKeepKeysBeyondTheCount() {

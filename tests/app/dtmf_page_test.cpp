@@ -115,11 +115,20 @@ private slots:
         QVERIFY(field("EOT")->isEnabled());
         QCOMPARE(field("BOT")->text(), QStringLiteral("12345"));
         QCOMPARE(document_.settings().choice(Option::PTT_ID), 1);
+    }
 
-        document_.settings().setChoice(Option::PTT_ID, 0);
-        page_->showDocument();  // a loaded list position runs no rule
-        QCOMPARE(list("PTT ID")->currentIndex(), 0);
-        QVERIFY(!field("BOT")->isEnabled());
+    // Open, Read, New, Undo and Redo show a document: the code fields follow its type.
+    void shownPttIdTypeEnablesItsCodes() {
+        const std::pair<int, std::pair<bool, bool>> cases[] = {
+            {2, {true, true}}, {1, {false, true}}, {0, {true, false}}};
+        for (const auto& [type, editable] : cases) {
+            document_.settings().setChoice(Option::PTT_ID, type);
+            page_->showDocument();
+            QCOMPARE(list("PTT ID")->currentIndex(), type);
+            QCOMPARE(field("BOT")->isEnabled(), editable.first);
+            QCOMPARE(field("EOT")->isEnabled(), editable.second);
+        }
+        QCOMPARE(field("EOT")->text(), QStringLiteral("12345"));
     }
 
     void stunControlsFollowTheStunBox() {

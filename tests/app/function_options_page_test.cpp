@@ -61,20 +61,20 @@ private slots:
         QCOMPARE(choice(Option::VFO_MR), 1);
     }
 
-    void showingTheDocumentRunsNoListRule() {
+    // Showing a document enables the memory display as its working mode says, but changes
+    // no value: a loaded "MR CH" in VFO mode stays, greyed.
+    void theShownWorkingModeEnablesTheMemoryDisplayAndChangesNothing() {
         document_.settings().setChoice(Option::VFO_MR, 0);
-        page_->showDocument();
-        QCOMPARE(list("VFO/MR")->currentIndex(), 0);
-        QVERIFY(!list("MR freq./MR CH")->isEnabled());
-
-        chooseItem(list("VFO/MR"), 1);
-        chooseItem(list("VFO/MR"), 0);
-        QVERIFY(list("MR freq./MR CH")->isEnabled());
-        document_.settings().setChoice(Option::VFO_MR, 1);
         document_.settings().setChoice(Option::MR_freq_MR_CH, 0);
         page_->showDocument();
+        QCOMPARE(list("VFO/MR")->currentIndex(), 0);
         QVERIFY(list("MR freq./MR CH")->isEnabled());
+
+        document_.settings().setChoice(Option::VFO_MR, 1);
+        page_->showDocument();
+        QVERIFY(!list("MR freq./MR CH")->isEnabled());
         QCOMPARE(list("MR freq./MR CH")->currentIndex(), 0);
+        QCOMPARE(choice(Option::MR_freq_MR_CH), 0);
     }
 
     void expandedBandUnlocksBandAndTurningItOffReturnsToBandOne() {

@@ -233,6 +233,30 @@ private slots:
                  QString::fromStdString(shown.channels.row(1)[model::ChannelField::RxFreq]));
     }
 
+    // The band ranges are the workstation's: a read that fails after the band block adds
+    // them to the band lists, which the page 其它功能 shows, and keeps them for the next
+    // start; the codeplug stays as it was.
+    void aFailedReadKeepsTheBandsTheRadioReported() {
+        const testing::TemporaryFolder radioFolder;
+        const testing::VirtualRadio radio(radioFolder, {"--garbage", "0010:5"});
+        QVERIFY(!radio.port().empty());
+        const AppFolder folder;
+        auto window = folder.start(QString::fromStdString(radio.port()));
+        window->menu().fastLink->trigger();
+        const model::Codeplug shown = window->document().codeplug();
+        const MessageAnswerer answerer(window->message());
+
+        runCommand(*window, &MainWindow::readFromRadio, startRun);
+
+        QCOMPARE(answerer.messages().size(), std::size_t{1});
+        QVERIFY(window->document().codeplug().channels == shown.channels);
+        QVERIFY(window->document().codeplug().settings == shown.settings);
+        QCOMPARE(selectedBand(*window, "BAND_Rx"), QStringLiteral("400-470MHz"));
+        QCOMPARE(selectedBand(*window, "BAND_Tx1"), QStringLiteral("136-174MHz"));
+        window->close();
+        QVERIFY(folder.read(QStringLiteral("myini.ini")).contains("combo0=400-470MHz"));
+    }
+
     // The write check runs before the port is opened: the dialog does not open, nothing
     // reaches the radio, and every problem is listed by channel and field in the window's
     // language. Double-clicking a problem shows its cell.

@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,15 @@ void AppFolder::write(const QString& name, const QByteArray& content) const {
     QFile out(file(name));
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write(content);
+}
+
+void AppFolder::writeReadOnly(const QString& name, const QByteArray& content) const {
+    write(name, content);
+    QFile::setPermissions(file(name), QFile::ReadOwner);
+}
+
+bool readOnlyFilesHold() {
+    return ::geteuid() != 0;
 }
 
 QByteArray AppFolder::read(const QString& name) const {

@@ -23,6 +23,9 @@ public:
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const;
     void write(const QString& name, const QByteArray& content) const;
+    // Writes the file, then takes its write permission away. Root writes it all the same:
+    // see readOnlyFilesHold.
+    void writeReadOnly(const QString& name, const QByteArray& content) const;
     QByteArray read(const QString& name) const;
     void remove(const QString& name) const;
 
@@ -34,6 +37,9 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Whether a read-only file stays unwritten: not for root, who writes any file.
+bool readOnlyFilesHold();
 
 // Answers the next modal dialog (or only `dialog`, when given): calls `answer` with it once
 // it is open, from the event loop. Gives up after a few seconds and stops when destroyed,

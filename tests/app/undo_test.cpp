@@ -1,6 +1,7 @@
 // Undo and redo over every kind of change the operator makes in the window.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -8,6 +9,8 @@
 
 #include "app/cell_text_edit.h"
 #include "app/confirm_dialog.h"
+#include "app/dtmf_page.h"
+#include "app/function_options_page.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
 
@@ -164,6 +167,40 @@ private slots:
         QVERIFY(!editing.grid().frequencyEditor()->isVisible());
         editing.window().menu().redo->trigger();
         QCOMPARE(editing.channel(1)[ChannelField::RxFreq], std::string("446.00000"));
+    }
+
+    // After Open, Undo, Redo and New every control that depends on another option is enabled
+    // as the values shown say, and no value changes for it: a memory display on "MR CH"
+    // stays so.
+    void dependentOptionsFollowTheValuesShown() {
+        EditingWindow editing;
+        MainWindow& window = editing.window();
+        model::Codeplug other = editing.document().codeplug();
+        other.settings.setChoice(model::Option::PTT_ID, 2);
+        other.settings.setChoice(model::Option::VFO_MR, 0);
+        other.settings.setChoice(model::Option::MR_freq_MR_CH, 0);
+        const QString otherFile = editing.folder().file(QStringLiteral("options.p46"));
+        QVERIFY(!file::saveCodeplug(otherFile.toStdString(), other, editing.document().pack()));
+
+        auto* eot = window.dtmfPage()->findChild<QLineEdit*>(QStringLiteral("EOT"));
+        auto* memory =
+            window.functionOptionsPage()->findChild<QComboBox*>(QStringLiteral("MR freq./MR CH"));
+        QVERIFY(eot && memory);
+        const auto followsTheFile = [&](bool shown) {
+            QCOMPARE(eot->isEnabled(), shown);
+            QCOMPARE(memory->isEnabled(), shown);
+            QCOMPARE(memory->currentIndex(), shown ? 0 : 1);
+        };
+        followsTheFile(false);
+        QVERIFY(!window.openCodeplugFile(otherFile));
+        followsTheFile(true);
+        QCOMPARE(editing.document().settings().choice(model::Option::MR_freq_MR_CH), 0);
+        window.undo();
+        followsTheFile(false);
+        window.redo();
+        followsTheFile(true);
+        window.message().perform(editor::PendingCommand::NewCodeplug);
+        followsTheFile(false);
     }
 };
 

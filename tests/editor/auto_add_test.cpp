@@ -90,6 +90,34 @@ TEST_F(AutoAdd, APressOnATypedButUncommittedChannelOnlyCommitsIt) {
     EXPECT_EQ(codeplug.channels.row(6)[ChannelField::RxFreq], "435.12500");
 }
 
+// A frequency typed into an existing channel and not yet committed is committed first,
+// as the move commands do: it is neither kept as typed nor the seed of the next channel.
+TEST_F(AutoAdd, APressCommitsATypedFrequencyOfAnExistingChannelFirst) {
+    struct Case {
+        ChannelField field;
+        int column;
+    };
+    for (const Case& typed : {Case{ChannelField::TxFreq, GridColumn::TxFreq},
+                              {ChannelField::RxFreq, GridColumn::RxFreq}}) {
+        placeChannel(5, "435.00000");
+        codeplug.channels.row(6) = test::sampleChannel("446.00000", texts);
+        codeplug.channels.row(5)[typed.field] = "43";
+        state.editColumn = typed.column;
+        state.frequencyTyped = true;
+
+        const AutoAddStep press = pressAutoAdd(state, codeplug, texts);
+        EXPECT_FALSE(press.error);
+        EXPECT_EQ(press.gridRow, 6);
+        EXPECT_FALSE(state.frequencyTyped);
+        EXPECT_EQ(press.moves,
+                  (std::vector<BandMove>{{"43", *parseFrequencyRange("400-470MHz"), "400.00000"}}));
+        EXPECT_EQ(codeplug.channels.row(5)[typed.field], "400.00000");
+        const std::string seed = codeplug.channels.row(5)[ChannelField::RxFreq];
+        EXPECT_EQ(codeplug.channels.row(6)[ChannelField::RxFreq],
+                  seed == "400.00000" ? "400.02500" : "435.02500");
+    }
+}
+
 TEST_F(AutoAdd, StartsAndWrapsInBandOneButClampsIntoTheActiveBand) {
     codeplug.settings.setChoice(model::Option::Band, 0);
     EXPECT_EQ(hold(2, 1), (std::vector<std::string>{"173.97500", "174.00000", "173.97500"}));

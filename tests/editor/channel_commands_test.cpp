@@ -22,17 +22,17 @@ protected:
 TEST_F(ChannelCommands, MoveDownOntoAnEmptyRowTakesTheHiddenAttributesAlong) {
     row(5) = five;
     EditState state{5, GridColumn::RxFreq, 0, false};
-    ASSERT_FALSE(moveChannelDown(state, codeplug, texts));
+    ASSERT_FALSE(moveChannelDown(state, codeplug, texts).error);
     EXPECT_EQ(row(5), model::Channel());
     EXPECT_EQ(row(6), five);
     EXPECT_EQ(state.currentLine, 6);
 
     row(7) = six;
-    ASSERT_FALSE(moveChannelUp(state, codeplug, texts));
+    ASSERT_FALSE(moveChannelUp(state, codeplug, texts).error);
     EXPECT_EQ(row(5), five);
     EXPECT_EQ(state.currentLine, 5);
-    ASSERT_FALSE(moveChannelDown(state, codeplug, texts));
-    ASSERT_FALSE(moveChannelDown(state, codeplug, texts));
+    ASSERT_FALSE(moveChannelDown(state, codeplug, texts).error);
+    ASSERT_FALSE(moveChannelDown(state, codeplug, texts).error);
     EXPECT_EQ(row(6), six) << "swapped with its neighbour";
     EXPECT_EQ(row(7), five);
 }
@@ -54,7 +54,7 @@ TEST_F(ChannelCommands, TheCellInTheChosenColumnDecidesWhetherARowMoves) {
         const model::Channel moved = row(5);
         row(4).clear();
         EditState state{5, c.column, 0, false};
-        ASSERT_FALSE(moveChannelUp(state, codeplug, texts));
+        ASSERT_FALSE(moveChannelUp(state, codeplug, texts).error);
         EXPECT_EQ(row(4) == moved, c.moves) << c.column << " " << c.alias;
         EXPECT_EQ(state.currentLine, c.moves ? 4 : 5);
     }
@@ -62,7 +62,7 @@ TEST_F(ChannelCommands, TheCellInTheChosenColumnDecidesWhetherARowMoves) {
     codeplug.channels.clearAll();
     row(9) = six;
     EditState state{10, GridColumn::More, 0, false};
-    ASSERT_FALSE(moveChannelUp(state, codeplug, texts));
+    ASSERT_FALSE(moveChannelUp(state, codeplug, texts).error);
     EXPECT_EQ(row(10), six);
 }
 
@@ -71,8 +71,8 @@ TEST_F(ChannelCommands, NothingMovesBeyondTheFirstAndLastRow) {
     row(128) = six;
     EditState top{1, GridColumn::RxFreq, 0, false};
     EditState bottom{128, GridColumn::RxFreq, 0, false};
-    ASSERT_FALSE(moveChannelUp(top, codeplug, texts));
-    ASSERT_FALSE(moveChannelDown(bottom, codeplug, texts));
+    ASSERT_FALSE(moveChannelUp(top, codeplug, texts).error);
+    ASSERT_FALSE(moveChannelDown(bottom, codeplug, texts).error);
     EXPECT_EQ(row(1), five);
     EXPECT_EQ(row(128), six);
     EXPECT_EQ(top.currentLine, 1);
@@ -82,13 +82,13 @@ TEST_F(ChannelCommands, NothingMovesBeyondTheFirstAndLastRow) {
 TEST_F(ChannelCommands, AMoveCommitsFirstAndStopsWhenTheCommitCannot) {
     row(5)[ChannelField::RxFreq] = "435";
     EditState state{5, GridColumn::RxFreq, 0, false};
-    ASSERT_FALSE(moveChannelDown(state, codeplug, texts));
+    ASSERT_FALSE(moveChannelDown(state, codeplug, texts).error);
     EXPECT_EQ(row(6)[ChannelField::RxFreq], "435.00000");
     EXPECT_EQ(row(6)[ChannelField::Power], texts.HighText);
 
     codeplug.bands[model::BandListId::BAND_Rx] = {{"x"}, 0};
     row(6)[ChannelField::RxFreq] = "436";
-    EXPECT_TRUE(moveChannelDown(state, codeplug, texts));
+    EXPECT_TRUE(moveChannelDown(state, codeplug, texts).error);
     EXPECT_EQ(row(6)[ChannelField::RxFreq], "436");
     EXPECT_EQ(state.currentLine, 6);
 }

@@ -16,7 +16,7 @@ protected:
     model::Channel& channel = codeplug.channels.row(7);
 
     std::optional<EditError> commitAt(int column) {
-        return commitEdit(EditState{7, column, 0, false}, codeplug, texts);
+        return commitEdit(EditState{7, column, 0, false}, codeplug, texts).error;
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(ChannelCommit, AnUnreadableBandChangesNothing) {
     channel = test::sampleChannel("435.12500", texts);
     channel[ChannelField::TxFreq] = "";
     const model::Channel before = channel;
-    EXPECT_TRUE(commitChannel(7, codeplug, texts));
+    EXPECT_TRUE(commitChannel(7, codeplug, texts).error);
     EXPECT_EQ(channel, before);
 }
 
@@ -103,15 +103,32 @@ TEST_F(ChannelCommit, LeavingAChannelNormalizesBothFrequencies) {
     channel = test::sampleChannel("435.12500", texts);
     channel[ChannelField::RxFreq] = "435.1";
     channel[ChannelField::TxFreq] = "440.0062";
-    ASSERT_FALSE(commitChannel(7, codeplug, texts));
+    ASSERT_FALSE(commitChannel(7, codeplug, texts).error);
     EXPECT_EQ(channel[ChannelField::RxFreq], "435.10000");
     EXPECT_EQ(channel[ChannelField::TxFreq], "440.00625");
 
     model::Channel& fresh = codeplug.channels.row(8);
     fresh[ChannelField::RxFreq] = "446";
-    ASSERT_FALSE(commitChannel(8, codeplug, texts));
+    ASSERT_FALSE(commitChannel(8, codeplug, texts).error);
     EXPECT_EQ(fresh[ChannelField::TxFreq], "446.00000");
     EXPECT_EQ(fresh[ChannelField::TailElim], texts.OnText);
+}
+
+TEST_F(ChannelCommit, NamesEveryFrequencyMovedIntoTheBand) {
+    const FrequencyRange band = *parseFrequencyRange("400-470MHz");
+    channel = test::sampleChannel("435.00000", texts);
+    channel[ChannelField::RxFreq] = "145.5";
+    channel[ChannelField::TxFreq] = "500";
+    const EditOutcome left = commitChannel(7, codeplug, texts);
+    EXPECT_EQ(left.moves,
+              (std::vector<BandMove>{{"145.5", band, "400.00000"}, {"500", band, "469.97500"}}));
+
+    model::Channel& fresh = codeplug.channels.row(8);
+    fresh[ChannelField::RxFreq] = "4351";
+    const EditOutcome created =
+        commitEdit(EditState{8, GridColumn::RxFreq, 0, true}, codeplug, texts);
+    EXPECT_EQ(created.moves, (std::vector<BandMove>{{"4351", band, "469.97500"}}));
+    EXPECT_EQ(fresh[ChannelField::TxFreq], "469.97500");
 }
 
 TEST_F(ChannelCommit, OnlyATypedFrequencyOrAChannelWithoutDefaultsIsPending) {

@@ -70,12 +70,32 @@ TEST(FrequencyNormalization, NormalizesTheCellAgainstTheActiveBand) {
     auto& rxFreq = codeplug.channels.row(3)[ChannelField::RxFreq];
     rxFreq = "435";
     codeplug.settings.setChoice(model::Option::Band, 0);
-    EXPECT_FALSE(normalizeFrequency(codeplug, 3, ChannelField::RxFreq));
+    EXPECT_FALSE(normalizeFrequency(codeplug, 3, ChannelField::RxFreq).error);
     EXPECT_EQ(rxFreq, "173.97500");
 
     codeplug.settings.setChoice(model::Option::Band, 1);
-    EXPECT_FALSE(normalizeFrequency(codeplug, 3, ChannelField::RxFreq));
+    EXPECT_FALSE(normalizeFrequency(codeplug, 3, ChannelField::RxFreq).error);
     EXPECT_EQ(rxFreq, "400.00000");
+}
+
+// Nothing is refused, but a frequency the band cannot hold is named with where it went.
+TEST(FrequencyNormalization, NamesAFrequencyMovedIntoTheBand) {
+    const FrequencyRange band = *parseFrequencyRange("400-470MHz");
+    const std::pair<const char*, std::vector<BandMove>> cases[] = {
+        {"145.5", {{"145.5", band, "400.00000"}}},
+        {"480", {{"480", band, "469.97500"}}},
+        {"470.001", {{"470.001", band, "469.97500"}}},
+        {"400", {}},
+        {"470", {}},
+        {"435.1234", {}},
+    };
+    for (const auto& [typed, moves] : cases) {
+        model::Codeplug codeplug = test::editingCodeplug();
+        codeplug.channels.row(2)[ChannelField::TxFreq] = typed;
+        const EditOutcome outcome = normalizeFrequency(codeplug, 2, ChannelField::TxFreq);
+        EXPECT_FALSE(outcome.error) << typed;
+        EXPECT_EQ(outcome.moves, moves) << typed;
+    }
 }
 
 TEST(FrequencyNormalization, AnUnreadableBandOrFrequencyLeavesTheCellAsTyped) {
@@ -83,16 +103,16 @@ TEST(FrequencyNormalization, AnUnreadableBandOrFrequencyLeavesTheCellAsTyped) {
     auto& rxFreq = codeplug.channels.row(1)[ChannelField::RxFreq];
     rxFreq = "435.1";
     codeplug.bands[model::BandListId::BAND_Rx] = {{"4OO-470MHz"}, 0};
-    EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq),
+    EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq).error,
               (EditError{EditError::Kind::UnreadableBand, "4OO-470MHz"}));
     codeplug.bands[model::BandListId::BAND_Rx].selected = -1;
-    EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq),
+    EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq).error,
               (EditError{EditError::Kind::UnreadableBand, ""}));
     EXPECT_EQ(rxFreq, "435.1");
 
     codeplug = test::editingCodeplug();
     codeplug.channels.row(1)[ChannelField::RxFreq] = "43x";
-    EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq),
+    EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq).error,
               (EditError{EditError::Kind::UnreadableFrequency, "43x"}));
 }
 

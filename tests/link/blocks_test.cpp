@@ -191,6 +191,21 @@ TEST(PasswordBlock, DigitsOnePerByteAndTheDefaultForAnotherLength) {
     EXPECT_EQ(settings.text(Option::Password), "987654");
 }
 
+// The password field takes digits only: what it cannot show reads as no password at all,
+// so the field and the document agree, and a write with Change password ticked sends the
+// default instead of refusing a value nobody can see.
+TEST(PasswordBlock, ABlockOfOtherThanSixDigitsReadsAsNoPassword) {
+    for (const char* block :
+         {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "0102030A0506FFFFFFFFFFFFFFFFFFFF",
+          "0F0203040506FFFFFFFFFFFFFFFFFFFF"}) {
+        RadioSettings settings;
+        decodePasswordBlock(block, settings);
+        EXPECT_EQ(settings.text(Option::Password), "") << block;
+        settings.setFlag(Option::ChangePassword, true);
+        EXPECT_EQ(encodePasswordBlock(settings), "050800040107") << block;
+    }
+}
+
 TEST(CodeFields, CallIdAndCodeBlocksHoldTwoFieldsEach) {
     RadioSettings settings;
     settings.setText(Option::Call8, "1000");

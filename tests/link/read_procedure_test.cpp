@@ -118,6 +118,32 @@ TEST_F(ReadTest, AFailedReadLeavesTheDocumentAsItWas) {
     EXPECT_EQ(progressCount, 4);
 }
 
+// The band lists are workstation data: a read that fails after the band block still adds
+// the radio's ranges to them, and selects them, as a whole read does. The channels and the
+// settings stay as they were.
+TEST_F(ReadTest, AFailedReadKeepsTheBandsTheRadioReported) {
+    fillRowsFiveAndSix();
+    document.bands[BandListId::BAND_Rx] = {{"350-390MHz"}, 0};
+    document.bands[BandListId::BAND_Rx1] = {};
+    model::Codeplug expected = document;
+    expected.bands[BandListId::BAND_Rx] = {{"350-390MHz", "400-470MHz"}, 1};
+    expected.bands[BandListId::BAND_Rx1] = {{"136-174MHz"}, 0};
+    bench.radio.answer(kChannel5Slot, {kGarbage, kGarbage});
+
+    EXPECT_EQ(run(RunMode::Read).failure, RunFailure::LinkFailed);
+    EXPECT_EQ(testing::differences(document, expected), "");
+    EXPECT_EQ(document.bands, expected.bands);
+}
+
+TEST_F(ReadTest, AFailureAtTheBandBlockLeavesTheBandLists) {
+    document.bands[BandListId::BAND_Rx] = {{"350-390MHz"}, 0};
+    const model::BandLists before = document.bands;
+    bench.radio.answer("52030CC010", {kGarbage});
+
+    EXPECT_EQ(run(RunMode::Read).failure, RunFailure::LinkFailed);
+    EXPECT_EQ(document.bands, before);
+}
+
 TEST_F(ReadTest, OneGarbageReplyToAnAliasOrSingleBlockFailsAtOnce) {
     const std::pair<std::string, std::string> cases[] = {
         {kChannel5Alias, "alias of channel 5"},

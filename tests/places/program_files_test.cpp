@@ -87,13 +87,17 @@ TEST_F(SettingsFolderTest, AProgramFolderThatCannotBeWrittenSendsThemToTheUser) 
         fs::create_directories(readOnly);
         fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(settingsFolder(qPath(readOnly)), userConfig);
-
-        const fs::path lockedFile = folder.path() / "locked-file";
-        fs::create_directories(lockedFile);
-        writeBytes(lockedFile / "myini.ini", "[open]\n");
-        fs::permissions(lockedFile / "myini.ini", fs::perms::owner_read);
-        EXPECT_EQ(settingsFolder(qPath(lockedFile)), userConfig);
     }
+}
+
+// The operator's read-only myini.ini beside the program is read; only writing it is left
+// out (app/app_settings.h).
+TEST_F(SettingsFolderTest, AReadOnlyFileInAWritableFolderStaysTheOneRead) {
+    const fs::path lockedFile = folder.path() / "locked-file";
+    fs::create_directories(lockedFile);
+    writeBytes(lockedFile / "myini.ini", "[open]\n");
+    fs::permissions(lockedFile / "myini.ini", fs::perms::owner_read);
+    EXPECT_EQ(settingsFolder(qPath(lockedFile)), qPath(lockedFile));
 }
 
 struct UserFolderCase {
