@@ -27,8 +27,8 @@ const QString kFileFilter = QStringLiteral("PRG-846  文件 (*.p46)");
 const QString kExtension = QStringLiteral(".p46");
 
 // "radio" becomes "radio.p46"; a name with an extension of its own keeps it.
-QString withCodeplugExtension(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + kExtension : path;
+QString withExtension(const QString& path, const QString& extension) {
+    return QFileInfo(path).suffix().isEmpty() ? path + extension : path;
 }
 
 }  // namespace
@@ -144,25 +144,34 @@ void MainWindow::showReadNotices(const std::vector<file::ReadNotice>& notices) {
     }
 }
 
-bool MainWindow::saveFile() {
-    if (!commitChannelEdit()) {
-        return false;
-    }
-    const QString chosen = saveDialog_(this, currentFile_);
+QString MainWindow::chooseSaveName(const FileNameDialog& dialog, const QString& proposed,
+                                   const QString& extension) {
+    const QString chosen = dialog(this, proposed);
     if (chosen.isEmpty()) {
-        return false;
+        return {};
     }
-    const QString path = withCodeplugExtension(chosen);
+    const QString path = withExtension(chosen, extension);
     const model::LanguagePack& pack = document_.pack();
     if (QFileInfo::exists(path) &&
         !message_->showMessage(
             captionText(pack, model::TextId::ConfirmTitle),
             packText(pack, model::TextId::ReplaceFile).arg(QDir::toNativeSeparators(path)),
             editor::PendingCommand::MessageOnly)) {
+        return {};
+    }
+    return path;
+}
+
+bool MainWindow::saveFile() {
+    if (!commitChannelEdit()) {
+        return false;
+    }
+    const QString path = chooseSaveName(saveDialog_, currentFile_, kExtension);
+    if (path.isEmpty()) {
         return false;
     }
     if (const auto error =
-            file::saveCodeplug(places::localPath(path), document_.codeplug(), pack)) {
+            file::saveCodeplug(places::localPath(path), document_.codeplug(), document_.pack())) {
         showWarning(*error);
         return false;
     }

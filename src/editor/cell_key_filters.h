@@ -16,8 +16,9 @@ inline constexpr std::size_t kAliasLength = 6;
 // yet, so that it follows the whole MHz.
 bool frequencyKeyAccepted(std::string_view fieldText, char32_t key);
 
-// Punctuation the radio cannot show and control characters are dropped; letters, digits,
-// blank, "* + - . / _" and characters beyond ASCII pass.
+// The characters the radio's display shows pass: letters (lower-case ones become upper
+// case), digits, blank and "* + - . / _". Other punctuation, control characters and every
+// character beyond ASCII are dropped.
 bool aliasKeyAccepted(char32_t key);
 
 // Letters in upper case, as the radio stores them.
