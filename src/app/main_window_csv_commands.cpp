@@ -1,12 +1,10 @@
 // MainWindow: File → Import CSV and Export CSV, the channel list in the CSV layout of the
 // common open-source radio programmers.
 
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "app/csv_import_report.h"
 #include "app/main_window.h"
 #include "app/pack_text.h"
+#include "app/question_box.h"
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
 #include "model/quoted_text.h"
@@ -22,25 +20,11 @@ const QString kCsvExtension = QStringLiteral(".csv");
 
 // Rows whose Location is no channel 1-128 are typical of the lists other radios' programmers
 // export: the operator may have them put into the free channels instead.
-enum class RenumberAnswer { Renumber, KeepLocations, Cancel };
-
-RenumberAnswer askToRenumber(QWidget* parent, const model::LanguagePack& pack, int rows) {
-    QMessageBox question(QMessageBox::Question, captionText(pack, model::TextId::ConfirmTitle),
-                         packText(pack, model::TextId::RenumberOffer).arg(rows),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    question.button(QMessageBox::Yes)->setText(packText(pack, model::TextId::RenumberRows));
-    question.button(QMessageBox::No)->setText(packText(pack, model::TextId::KeepLocations));
-    question.button(QMessageBox::Cancel)->setText(packText(pack, 8));
-    question.setDefaultButton(QMessageBox::Yes);
-    question.setEscapeButton(QMessageBox::Cancel);
-    switch (question.exec()) {
-        case QMessageBox::Yes:
-            return RenumberAnswer::Renumber;
-        case QMessageBox::No:
-            return RenumberAnswer::KeepLocations;
-        default:
-            return RenumberAnswer::Cancel;
-    }
+QMessageBox::StandardButton askToRenumber(QWidget* parent, const model::LanguagePack& pack,
+                                          int rows) {
+    return askQuestion(parent, pack, packText(pack, model::TextId::RenumberOffer).arg(rows),
+                       {QMessageBox::Yes, model::TextId::RenumberRows},
+                       {QMessageBox::No, model::TextId::KeepLocations});
 }
 
 }  // namespace
@@ -91,16 +75,10 @@ void MainWindow::importCsv() {
         return;
     }
     if (result.outsideLocations > 0) {
-        switch (askToRenumber(this, document_.pack(), result.outsideLocations)) {
-            case RenumberAnswer::Renumber:
-                if (!import(csv::Placement::IntoFreeChannels)) {
-                    return;
-                }
-                break;
-            case RenumberAnswer::KeepLocations:
-                break;
-            case RenumberAnswer::Cancel:
-                return;
+        const auto answer = askToRenumber(this, document_.pack(), result.outsideLocations);
+        if (answer == QMessageBox::Cancel ||
+            (answer == QMessageBox::Yes && !import(csv::Placement::IntoFreeChannels))) {
+            return;
         }
     }
     if (!result.reports.empty() && !CsvImportReport(this).confirm(path, result, document_.pack())) {

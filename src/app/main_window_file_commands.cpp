@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStatusBar>
 
 #include "app/channel_edit_page.h"
@@ -14,6 +13,7 @@
 #include "app/dtmf_page.h"
 #include "app/main_window.h"
 #include "app/pack_text.h"
+#include "app/question_box.h"
 #include "editor/confirm_actions.h"
 #include "file/codeplug_file.h"
 #include "model/text_ids.h"
@@ -50,15 +50,9 @@ bool MainWindow::askToSaveChanges() {
         return true;
     }
     const model::LanguagePack& pack = document_.pack();
-    QMessageBox question(QMessageBox::Question, captionText(pack, model::TextId::ConfirmTitle),
-                         packText(pack, model::TextId::UnsavedChanges),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.button(QMessageBox::Save)->setText(packText(pack, model::TextId::SaveChanges));
-    question.button(QMessageBox::Discard)->setText(packText(pack, model::TextId::DiscardChanges));
-    question.button(QMessageBox::Cancel)->setText(packText(pack, 8));
-    question.setDefaultButton(QMessageBox::Save);
-    question.setEscapeButton(QMessageBox::Cancel);
-    switch (question.exec()) {
+    switch (askQuestion(this, pack, packText(pack, model::TextId::UnsavedChanges),
+                        {QMessageBox::Save, model::TextId::SaveChanges},
+                        {QMessageBox::Discard, model::TextId::DiscardChanges})) {
         case QMessageBox::Save:
             return saveFile();
         case QMessageBox::Discard:
