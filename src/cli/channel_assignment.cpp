@@ -177,7 +177,7 @@ std::optional<AssignmentError> checkValue(const Assignment& assignment,
             return std::nullopt;
         case FieldKind::Alias:
             // Dropping them would save another name than the one asked for.
-            if (editor::aliasCharacters(value) != editor::upperCaseAlias(value)) {
+            if (!editor::aliasShowable(value)) {
                 return usage("alias " + model::quotedText(value) +
                              " has characters the radio's display cannot show: it shows A-Z "
                              "(a-z are taken in upper case), 0-9, blank and * + - . / _");

@@ -96,8 +96,8 @@ void checkAlias(int number, const Channel& channel, ProblemList& out) {
 }
 
 // A text the encoder does not recognise, or an empty one, would silently be written as some
-// value. Only the voice mode may be empty: the radio does not report it for every channel,
-// and a channel without one keeps the radio's.
+// value. Only the voice mode may be empty: the radio reports none for some channels, and an
+// empty voice mode writes that back.
 void checkValueText(int number, const Channel& channel, ChannelField field,
                     const model::ValueTexts& texts, ProblemList& out) {
     const std::string& text = channel[field];

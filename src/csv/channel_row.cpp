@@ -153,11 +153,10 @@ bool readName(const ColumnValues& row, ChannelUpdate& update, Message& problem) 
         return false;
     }
     update.alias = editor::filterAlias(name);
-    const std::string shown = editor::aliasCharacters(name);
-    if (shown != editor::upperCaseAlias(name)) {
+    if (!editor::aliasShowable(name)) {
         update.nameChanged = {TextId::NameUnshowable,
                               {columnValue(row, Column::Name), model::quotedText(*update.alias)}};
-    } else if (shown != *update.alias) {
+    } else if (editor::aliasCharacters(name) != *update.alias) {
         update.nameChanged = {TextId::NameCut,
                               {columnValue(row, Column::Name), model::quotedText(*update.alias)}};
     }

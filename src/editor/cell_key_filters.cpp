@@ -73,4 +73,8 @@ std::string aliasCharacters(std::string_view text) {
     return keptAlias(text, std::string_view::npos);
 }
 
+bool aliasShowable(std::string_view text) {
+    return aliasCharacters(text) == upperCaseAlias(text);
+}
+
 }  // namespace hm3300::editor

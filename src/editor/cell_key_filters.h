@@ -31,5 +31,8 @@ std::string filterFrequencyText(std::string_view text);
 std::string filterAlias(std::string_view text);
 // What filterAlias keeps before the cut to six characters, so that a cut can be told.
 std::string aliasCharacters(std::string_view text);
+// Whether the radio can show every character of `text`, lower-case letters as upper case:
+// whether filterAlias drops nothing but what lies beyond six characters.
+bool aliasShowable(std::string_view text);
 
 }  // namespace hm3300::editor

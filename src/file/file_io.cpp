@@ -112,9 +112,9 @@ std::optional<pid_t> temporaryOwner(std::string_view name, std::string_view targ
         return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     };
     pid_t owner = 0;
-    const auto [end, error] =
-        std::from_chars(process.data(), process.data() + process.size(), owner);
-    if (!digitsOnly(process) || !digitsOnly(attempt) || error != std::errc{} || owner <= 0) {
+    if (!digitsOnly(process) || !digitsOnly(attempt) ||
+        std::from_chars(process.data(), process.data() + process.size(), owner).ec != std::errc{} ||
+        owner <= 0) {
         return std::nullopt;
     }
     return owner;
