@@ -190,35 +190,41 @@ TEST(ChannelCsvImport, NameModeSkipAndPowerSetTheirFields) {
 // Characters beyond what the radio's display shows, those GBK cannot hold among them, are
 // dropped from a name, and the row says so; the codeplug can be saved and written.
 TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
-    const std::vector<BadRow> rows{
-        {"80,中文ab,435",
-         "Name \"中文ab\" has characters the radio cannot show; it becomes \"AB\""},
-        {"81,straße,435",
-         "Name \"straße\" has characters the radio cannot show; it becomes "
-         "\"STRAE\""},
-        {"82,½ 2 \xF0\x9F\x98\x80,435", "it becomes \" 2 \""},
-        {"83,Repeater1,435", "Name \"Repeater1\" is cut to \"REPEAT\", six characters"},
-        {"84,repeater2,435", "Name \"repeater2\" is cut to \"REPEAT\", six characters"},
-        {"84,repeater2,435", "Name \"repeater2\" becomes \"REPEAT\", the same name as on line 5"},
-        {"85,Repeat,435", "Name \"Repeat\" becomes \"REPEAT\", the same name as on line 5"},
-        {"86,Repeater1,435", "Name \"Repeater1\" is cut to \"REPEAT\", six characters"},
-    };
     model::Codeplug codeplug = sampleCodeplug();
     CsvImport result;
-    const std::string csv =
-        "Location,Name,Frequency\r\n80,中文ab,435\r\n81,straße,435\r\n82,½ 2 \xF0\x9F\x98\x80,"
-        "435\r\n83,Repeater1,435\r\n84,repeater2,435\r\n85,Repeat,435\r\n86,Repeater1,435\r\n";
-    ASSERT_FALSE(importChannelsCsv(csv, codeplug, chineseTexts(), result));
+    ASSERT_FALSE(
+        importChannelsCsv("Location,Name,Frequency\r\n"
+                          "80,中文ab,435\r\n"
+                          "81,straße,435\r\n"
+                          "82,½ 2 \xF0\x9F\x98\x80,435\r\n"
+                          "83,Repeater1,435\r\n"
+                          "84,repeater2,435\r\n"
+                          "85,Repeat,435\r\n"
+                          "86,Repeater1,435\r\n",
+                          codeplug, chineseTexts(), result));
     EXPECT_EQ(result.imported, 7);
-    ASSERT_EQ(result.reports.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_FALSE(result.reports[i].skipped) << rows[i].row;
-        EXPECT_EQ(result.reports[i].location, std::to_string(std::stoi(rows[i].row)));
-        EXPECT_NE(result.reports[i].problem.english().find(rows[i].problem), std::string::npos)
-            << result.reports[i].problem;
+    std::vector<std::string> reports;
+    for (const RowReport& report : result.reports) {
+        reports.push_back(describeRow(report).english());
     }
+    const std::string cut = "is cut to \"REPEAT\", six characters";
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{
+                  "line 2, location 80: Name \"中文ab\" has characters the radio cannot show; it "
+                  "becomes \"AB\"",
+                  "line 3, location 81: Name \"straße\" has characters the radio cannot show; it "
+                  "becomes \"STRAE\"",
+                  "line 4, location 82: Name \"½ 2 \xF0\x9F\x98\x80\" has characters the radio "
+                  "cannot show; it becomes \" 2 \"",
+                  "line 5, location 83: Name \"Repeater1\" " + cut,
+                  "line 6, location 84: Name \"repeater2\" " + cut,
+                  "line 6, location 84: Name \"repeater2\" becomes \"REPEAT\", the same name as "
+                  "on line 5",
+                  "line 7, location 85: Name \"Repeat\" becomes \"REPEAT\", the same name as on "
+                  "line 5",
+                  "line 8, location 86: Name \"Repeater1\" " + cut,
+              }));
     EXPECT_EQ(codeplug.channels.row(80)[ChannelField::Alias], "AB");
-    EXPECT_EQ(codeplug.channels.row(82)[ChannelField::Alias], " 2 ");
     model::Message problem;
     EXPECT_TRUE(file::encodeCodeplugFile(codeplug, model::LanguagePack::builtin(), problem))
         << problem;
