@@ -130,10 +130,12 @@ public:
     // Asks for the file name, proposing the current file's, adds ".p46" to a name without
     // an extension and asks before replacing a file. Returns whether the codeplug was saved.
     bool saveFile();
-    // File → Import CSV: the rows of a CSV channel list set channels in one step; the rows
-    // skipped or changed are listed in one warning (main_window_csv_commands.cpp).
+    // File → Import CSV: the rows of a CSV channel list set channels in one step, once the
+    // operator has seen the rows skipped or changed; rows whose location is no channel 1-128
+    // may go into the free channels instead (main_window_csv_commands.cpp).
     void importCsv();
-    // File → Export CSV: the channels saved as a CSV channel list.
+    // File → Export CSV: the channels saved as a CSV channel list; ".csv" is added to a name
+    // without an extension, and the program asks before it replaces a file.
     void exportCsv();
     // Open after its dialog: reads `path` into the document and shows it, with what the
     // reader passed over in the status bar, or changes nothing and returns why. The file
@@ -200,6 +202,11 @@ private:
     void connectMenu();
     // The system's file dialogs for the File menu's commands.
     void createFileDialogs();
+    // Save and Export CSV: asks with `dialog` for a file name, proposing `proposed`, adds
+    // `extension` to a name without one and asks before a file is replaced. Empty when the
+    // operator cancels either question.
+    QString chooseSaveName(const FileNameDialog& dialog, const QString& proposed,
+                           const QString& extension);
     void createCsvFileDialogs();
     void restoreSettings();
     void storeSettings();

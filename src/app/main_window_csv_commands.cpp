@@ -1,9 +1,10 @@
 // MainWindow: File → Import CSV and Export CSV, the channel list in the CSV layout of the
 // common open-source radio programmers.
 
-#include "app/confirm_dialog.h"
+#include "app/csv_import_report.h"
 #include "app/main_window.h"
 #include "app/pack_text.h"
+#include "app/question_box.h"
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
 #include "model/quoted_text.h"
@@ -15,13 +16,24 @@ namespace hm3300::app {
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+const QString kCsvExtension = QStringLiteral(".csv");
+
+// Rows whose Location is no channel 1-128 are typical of the lists other radios' programmers
+// export: the operator may have them put into the free channels instead.
+QMessageBox::StandardButton askToRenumber(QWidget* parent, const model::LanguagePack& pack,
+                                          int rows) {
+    return askQuestion(parent, pack, packText(pack, model::TextId::RenumberOffer).arg(rows),
+                       {QMessageBox::Yes, model::TextId::RenumberRows},
+                       {QMessageBox::No, model::TextId::KeepLocations});
+}
 
 }  // namespace
 
+// The program asks before replacing a file itself, once the extension is known.
 void MainWindow::createCsvFileDialogs() {
     importCsvDialog_ = openFileDialog(menu_.fileImportCsv, kCsvFilter);
     exportCsvDialog_ =
-        saveFileDialog(menu_.fileExportCsv, kCsvFilter, ReplaceQuestion::AskedByDialog);
+        saveFileDialog(menu_.fileExportCsv, kCsvFilter, ReplaceQuestion::AskedByCommand);
 }
 
 void MainWindow::setCsvFileDialogs(FileNameDialog importDialog, FileNameDialog exportDialog) {
@@ -29,8 +41,9 @@ void MainWindow::setCsvFileDialogs(FileNameDialog importDialog, FileNameDialog e
     replaceDialog(exportCsvDialog_, std::move(exportDialog));
 }
 
-// The rows are imported into a copy, which replaces the document in one step: an import is
-// one change of the codeplug, whatever number of channels it sets.
+// The rows are imported into a copy, which replaces the document in one step once the
+// operator has seen what the import skips and changes: an import is one change of the
+// codeplug, whatever number of channels it sets, or none when it is cancelled.
 void MainWindow::importCsv() {
     if (!commitChannelEdit()) {
         return;
@@ -45,23 +58,34 @@ void MainWindow::importCsv() {
         showWarning(*error);
         return;
     }
-    model::Codeplug imported = document_.codeplug();
+    model::Codeplug imported;
     csv::CsvImport result;
-    if (const auto error = csv::importChannelsCsv(bytes, imported, document_.texts(), result)) {
-        showWarning({model::TextId::AboutThing, {model::quotedText(localPath), error->message}});
+    const auto import = [&](csv::Placement placement) {
+        imported = document_.codeplug();
+        result = {};
+        const auto error =
+            csv::importChannelsCsv(bytes, imported, document_.texts(), result, placement);
+        if (error) {
+            showWarning(
+                {model::TextId::AboutThing, {model::quotedText(localPath), error->message}});
+        }
+        return !error;
+    };
+    if (!import(csv::Placement::AtLocations)) {
+        return;
+    }
+    if (result.outsideLocations > 0) {
+        const auto answer = askToRenumber(this, document_.pack(), result.outsideLocations);
+        if (answer == QMessageBox::Cancel ||
+            (answer == QMessageBox::Yes && !import(csv::Placement::IntoFreeChannels))) {
+            return;
+        }
+    }
+    if (!result.reports.empty() && !CsvImportReport(this).confirm(path, result, document_.pack())) {
         return;
     }
     if (imported != document_.codeplug()) {
         document_.replaceCodeplug(std::move(imported));
-    }
-    if (!result.reports.empty()) {
-        QStringList rows;
-        for (const csv::RowReport& report : result.reports) {
-            rows.append(messageText(csv::describeRow(report), document_.pack()));
-        }
-        message_->showWarning(model::TextId::CsvRowsReported,
-                              QString::fromStdString(model::quotedText(localPath)) +
-                                  QStringLiteral("\n") + rows.join(QStringLiteral("\n")));
     }
 }
 
@@ -69,7 +93,7 @@ void MainWindow::exportCsv() {
     if (!commitChannelEdit()) {
         return;
     }
-    const QString path = exportCsvDialog_(this, {});
+    const QString path = chooseSaveName(exportCsvDialog_, {}, kCsvExtension);
     if (path.isEmpty()) {
         return;
     }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStatusBar>
 
 #include "app/channel_edit_page.h"
@@ -15,6 +14,7 @@
 #include "app/dtmf_page.h"
 #include "app/main_window.h"
 #include "app/pack_text.h"
+#include "app/question_box.h"
 #include "editor/confirm_actions.h"
 #include "file/codeplug_file.h"
 #include "model/text_ids.h"
@@ -28,8 +28,8 @@ const QString kFileFilter = QStringLiteral("PRG-846  文件 (*.p46)");
 const QString kExtension = QStringLiteral(".p46");
 
 // "radio" becomes "radio.p46"; a name with an extension of its own keeps it.
-QString withCodeplugExtension(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + kExtension : path;
+QString withExtension(const QString& path, const QString& extension) {
+    return QFileInfo(path).suffix().isEmpty() ? path + extension : path;
 }
 
 }  // namespace
@@ -51,15 +51,9 @@ bool MainWindow::askToSaveChanges() {
         return true;
     }
     const model::LanguagePack& pack = document_.pack();
-    QMessageBox question(QMessageBox::Question, captionText(pack, model::TextId::ConfirmTitle),
-                         packText(pack, model::TextId::UnsavedChanges),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.button(QMessageBox::Save)->setText(packText(pack, model::TextId::SaveChanges));
-    question.button(QMessageBox::Discard)->setText(packText(pack, model::TextId::DiscardChanges));
-    question.button(QMessageBox::Cancel)->setText(packText(pack, 8));
-    question.setDefaultButton(QMessageBox::Save);
-    question.setEscapeButton(QMessageBox::Cancel);
-    switch (question.exec()) {
+    switch (askQuestion(this, pack, packText(pack, model::TextId::UnsavedChanges),
+                        {QMessageBox::Save, model::TextId::SaveChanges},
+                        {QMessageBox::Discard, model::TextId::DiscardChanges})) {
         case QMessageBox::Save:
             return saveFile();
         case QMessageBox::Discard:
@@ -145,25 +139,34 @@ void MainWindow::showReadNotices(const std::vector<file::ReadNotice>& notices) {
     }
 }
 
-bool MainWindow::saveFile() {
-    if (!commitChannelEdit()) {
-        return false;
-    }
-    const QString chosen = saveDialog_(this, currentFile());
+QString MainWindow::chooseSaveName(const FileNameDialog& dialog, const QString& proposed,
+                                   const QString& extension) {
+    const QString chosen = dialog(this, proposed);
     if (chosen.isEmpty()) {
-        return false;
+        return {};
     }
-    const QString path = withCodeplugExtension(chosen);
+    const QString path = withExtension(chosen, extension);
     const model::LanguagePack& pack = document_.pack();
     if (QFileInfo::exists(path) &&
         !message_->showMessage(
             captionText(pack, model::TextId::ConfirmTitle),
             packText(pack, model::TextId::ReplaceFile).arg(QDir::toNativeSeparators(path)),
             editor::PendingCommand::MessageOnly)) {
+        return {};
+    }
+    return path;
+}
+
+bool MainWindow::saveFile() {
+    if (!commitChannelEdit()) {
+        return false;
+    }
+    const QString path = chooseSaveName(saveDialog_, currentFile(), kExtension);
+    if (path.isEmpty()) {
         return false;
     }
     if (const auto error =
-            file::saveCodeplug(places::localPath(path), document_.codeplug(), pack)) {
+            file::saveCodeplug(places::localPath(path), document_.codeplug(), document_.pack())) {
         showWarning(*error);
         return false;
     }

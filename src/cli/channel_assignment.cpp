@@ -7,6 +7,7 @@
 #include "editor/cell_key_filters.h"
 #include "editor/channel_commit.h"
 #include "editor/grid_editing.h"
+#include "model/quoted_text.h"
 #include "model/tone_list.h"
 
 namespace hm3300::cli {
@@ -175,6 +176,12 @@ std::optional<AssignmentError> checkValue(const Assignment& assignment,
             }
             return std::nullopt;
         case FieldKind::Alias:
+            // Dropping them would save another name than the one asked for.
+            if (!editor::aliasShowable(value)) {
+                return usage("alias " + model::quotedText(value) +
+                             " has characters the radio's display cannot show: it shows A-Z "
+                             "(a-z are taken in upper case), 0-9, blank and * + - . / _");
+            }
             return std::nullopt;
     }
     return std::nullopt;

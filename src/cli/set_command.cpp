@@ -42,8 +42,8 @@ const Command& setCommand() {
         "  txtone=TONE   (normal) or D023I (inverted)\n"
         "  power=high|low   bandwidth=wide|narrow   voice=off|compander|scrambler\n"
         "  scan, dtmf, pttid, busylock, tailelim, vox =on|off\n"
-        "  alias=NAME    up to six characters, upper case; characters the radio cannot\n"
-        "                show are dropped\n"
+        "  alias=NAME    up to six characters the radio's display shows: A-Z (a-z are\n"
+        "                taken in upper case), 0-9, blank and * + - . / _\n"
         "Value words of the three languages (ON, 启用, 高功率, ...) are taken too. rx is\n"
         "applied first, the other fields in their order.\n"
         "\n"
@@ -51,8 +51,9 @@ const Command& setCommand() {
         "\n"
         "Example: hm3300d-cli set radio.p46 5 rx=435.125 rxtone=88.5 alias=rpt1\n"
         "\n"
-        "Exit status: 0 done, 2 usage (an unknown channel, field or value: nothing is\n"
-        "written), 3 a file cannot be read or written, or its band cannot be read.\n",
+        "Exit status: 0 done, 2 usage (an unknown channel, field or value, or an alias\n"
+        "with characters the radio cannot show: nothing is written), 3 a file cannot be\n"
+        "read or written, or its band cannot be read.\n",
         {"--lang", "-o"},
         {},
         3,

@@ -120,6 +120,10 @@ std::string encodeDcs(int key) {
     return positionCode(ToneList::dcsCodes(), key);
 }
 
+bool isBlankTone(std::string_view toneText) {
+    return trimmed(toneText).empty();
+}
+
 bool isEncodableTone(std::string_view toneText, const std::string& offText) {
     const std::string_view tone = trimmed(toneText);
     return tone.empty() || ToneList::indexOf(tone, offText) >= 0;

@@ -16,6 +16,10 @@ std::string encodeCtcss(int key);
 // DCS code digits as a decimal number (17 ... 754) to its code "01" ... "6B"; empty if unknown.
 std::string encodeDcs(int key);
 
+// True for an empty text or one of blanks and control characters only, which the encoders
+// write as no tone.
+bool isBlankTone(std::string_view toneText);
+
 // True when the encoders write the text as the tone it names: empty or blank (no tone),
 // `offText` or a tone list entry, blanks and control characters around it ignored.
 bool isEncodableTone(std::string_view toneText, const std::string& offText);

@@ -42,23 +42,44 @@ private:
     std::vector<WriteProblem> problems_;
 };
 
-void checkFrequency(int number, const Channel& channel, ChannelField field, ProblemList& out) {
+// A receive frequency no band of the radio holds: the band lists say which bands the radio
+// has. Without a selection in them there is nothing to check against.
+void checkReceiveRange(int number, const std::string& text,
+                       const std::vector<model::ReceiveRange>& ranges, ProblemList& out) {
+    const auto megahertz = frequencyMHz(text);
+    if (ranges.empty() || !megahertz ||
+        std::any_of(ranges.begin(), ranges.end(), [&](const model::ReceiveRange& range) {
+            return range.range.contains(*megahertz);
+        })) {
+        return;
+    }
+    out.add(number, fieldName(ChannelField::RxFreq),
+            {TextId::OutsideReceiveRanges, {quotedText(text), model::rangesText(ranges)}});
+}
+
+void checkFrequency(int number, const Channel& channel, ChannelField field,
+                    const std::vector<model::ReceiveRange>& ranges, ProblemList& out) {
     const std::string& text = channel[field];
     if (text.empty()) {
         // Only TxFreq can be empty here: an empty RxFreq means there is no channel.
         out.add(number, fieldName(field), Message(TextId::EmptyTxFreq));
     } else if (!isRasterFrequency(text)) {
         out.add(number, fieldName(field), {TextId::OffRaster, {quotedText(text)}});
+    } else if (field == ChannelField::RxFreq) {
+        checkReceiveRange(number, text, ranges, out);
     }
 }
 
+// An empty tone would be written as no tone, which nobody chose.
 void checkTone(int number, const Channel& channel, ChannelField field,
                const model::ValueTexts& texts, ProblemList& out) {
-    if (isEncodableTone(channel[field], texts.OffText)) {
-        return;
+    const std::string& tone = channel[field];
+    if (isBlankTone(tone)) {
+        out.add(number, fieldName(field), {TextId::EmptyTone, {quotedText(texts.OffText)}});
+    } else if (!isEncodableTone(tone, texts.OffText)) {
+        out.add(number, fieldName(field),
+                {TextId::NotATone, {quotedText(tone), quotedText(texts.OffText)}});
     }
-    out.add(number, fieldName(field),
-            {TextId::NotATone, {quotedText(channel[field]), quotedText(texts.OffText)}});
 }
 
 void checkAlias(int number, const Channel& channel, ProblemList& out) {
@@ -74,30 +95,34 @@ void checkAlias(int number, const Channel& channel, ProblemList& out) {
     }
 }
 
-// A text the encoder does not recognise would silently be written as another value.
+// A text the encoder does not recognise, or an empty one, would silently be written as some
+// value. Only the voice mode may be empty: the radio reports none for some channels, and an
+// empty voice mode writes that back.
 void checkValueText(int number, const Channel& channel, ChannelField field,
                     const model::ValueTexts& texts, ProblemList& out) {
     const std::string& text = channel[field];
     const auto kinds = model::valueKindsOf(field);
     const bool known = std::any_of(kinds.begin(), kinds.end(),
                                    [&](model::ValueKind kind) { return texts.text(kind) == text; });
-    if (text.empty() || known) {
+    if (known || (text.empty() && field == ChannelField::VoiceMode)) {
         return;
     }
     std::string allowed;
     for (model::ValueKind kind : kinds) {
         allowed += (allowed.empty() ? "" : ", ") + quotedText(texts.text(kind));
     }
-    out.add(number, fieldName(field), {TextId::NotAValueText, {quotedText(text), allowed}});
+    out.add(number, fieldName(field),
+            text.empty() ? Message(TextId::EmptyValueText, {allowed})
+                         : Message(TextId::NotAValueText, {quotedText(text), allowed}));
 }
 
 void checkChannel(int number, const Channel& channel, const model::ValueTexts& texts,
-                  ProblemList& out) {
+                  const std::vector<model::ReceiveRange>& ranges, ProblemList& out) {
     for (ChannelField field : model::allChannelFields()) {
         switch (field) {
             case ChannelField::RxFreq:
             case ChannelField::TxFreq:
-                checkFrequency(number, channel, field, out);
+                checkFrequency(number, channel, field, ranges, out);
                 break;
             case ChannelField::RxTone:
             case ChannelField::TxTone:
@@ -205,10 +230,11 @@ std::string formatWriteProblems(const std::vector<WriteProblem>& problems) {
 std::vector<WriteProblem> checkWritable(const model::Codeplug& codeplug,
                                         const model::ValueTexts& texts) {
     ProblemList problems;
+    const auto ranges = model::selectedReceiveRanges(codeplug.bands);
     for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
         const Channel& channel = codeplug.channels.row(number);
         if (channel.exists()) {
-            checkChannel(number, channel, texts, problems);
+            checkChannel(number, channel, texts, ranges, problems);
         }
     }
     checkSettings(codeplug.settings, problems);

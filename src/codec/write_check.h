@@ -1,6 +1,8 @@
 #pragma once
 // The one answer to "can this codeplug be written to the radio": every value the encoders
-// cannot represent exactly, by channel and field or by option key.
+// cannot represent exactly, every empty field they would write as some value, and every
+// receive frequency outside the receive ranges chosen in the band lists, by channel and
+// field or by option key.
 
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <map>
@@ -120,13 +121,20 @@ std::optional<int> locationOf(std::string_view text) {
 // Imports the rows after the header one by one into `codeplug`.
 class RowImport {
 public:
-    RowImport(const Header& header, RowRules rules, model::Codeplug& codeplug,
+    RowImport(const Header& header, RowRules rules, Placement placement, model::Codeplug& codeplug,
               const model::ValueTexts& texts, CsvImport& result)
         : header_(header),
           rules_(std::move(rules)),
+          placement_(placement),
           codeplug_(codeplug),
           texts_(texts),
-          result_(result) {}
+          result_(result) {
+        for (int number = model::ChannelTable::kRows; number >= 1; --number) {
+            if (!codeplug.channels.row(number).exists()) {
+                freeChannels_.push_back(number);
+            }
+        }
+    }
 
     void importRow(const CsvRecord& record) {
         if (holdsNothing(record)) {
@@ -134,33 +142,61 @@ public:
         }
         const ColumnValues row = header_.values(record);
         RowReport report{record.line, std::string(trimmed(row[Column::Location])), {}, true};
-        Message problem;
-        const auto number = checkedLocation(record, row, problem);
-        const auto update = number ? readChannelRow(row, rules_, problem) : std::nullopt;
-        if (!update) {
-            report.problem = std::move(problem);
+        auto placed = placedRow(record, row, report.problem);
+        if (!placed) {
+            result_.outsideLocations += report.problem.id() == TextId::NotALocation ? 1 : 0;
             result_.reports.push_back(std::move(report));
             return;
         }
-        applyChannelUpdate(*update, codeplug_.channels.row(*number), texts_);
+        const ChannelUpdate& update = placed->update;
+        applyChannelUpdate(update, codeplug_.channels.row(placed->channel), texts_);
         ++result_.imported;
-        if (!update->nameCut.empty()) {
-            report.problem = update->nameCut;
-            report.skipped = false;
-            result_.reports.push_back(std::move(report));
+        report.skipped = false;
+        if (!update.nameChanged.empty()) {
+            report.problem = update.nameChanged;
+            result_.reports.push_back(report);
+        }
+        if (update.alias) {
+            reportNameTaken(row, *update.alias, report);
         }
     }
 
 private:
-    // The channel the row names, when its fields stand where the header says and no
-    // earlier row named the channel.
-    std::optional<int> checkedLocation(const CsvRecord& record, const ColumnValues& row,
+    struct PlacedRow {
+        int channel;
+        ChannelUpdate update;
+    };
+
+    // What a row that can be imported sets, and the channel it goes to; nothing, with
+    // `problem` set, for a row that is skipped.
+    std::optional<PlacedRow> placedRow(const CsvRecord& record, const ColumnValues& row,
                                        Message& problem) {
         if (record.fields.size() != header_.size()) {
             problem = {TextId::FieldCountDiffers,
                        {std::to_string(record.fields.size()), std::to_string(header_.size())}};
             return std::nullopt;
         }
+        if (placement_ == Placement::AtLocations) {
+            const auto number = checkedLocation(record, row, problem);
+            auto update = number ? readChannelRow(row, rules_, problem) : std::nullopt;
+            return update ? std::optional(PlacedRow{*number, std::move(*update)}) : std::nullopt;
+        }
+        auto update = readChannelRow(row, rules_, problem);
+        if (!update) {
+            return std::nullopt;
+        }
+        if (freeChannels_.empty()) {
+            problem = Message(TextId::NoFreeChannel);
+            return std::nullopt;
+        }
+        const int number = freeChannels_.back();
+        freeChannels_.pop_back();
+        return PlacedRow{number, std::move(*update)};
+    }
+
+    // The channel the row names, when no earlier row named it.
+    std::optional<int> checkedLocation(const CsvRecord& record, const ColumnValues& row,
+                                       Message& problem) {
         const auto number = locationOf(row[Column::Location]);
         if (!number) {
             problem = {TextId::NotALocation, {columnValue(row, Column::Location)}};
@@ -175,13 +211,56 @@ private:
         return number;
     }
 
+    // Names that differ in the file but not once the radio shows them are easily mixed up
+    // on the radio's display.
+    void reportNameTaken(const ColumnValues& row, const std::string& alias, RowReport report) {
+        if (alias.empty()) {
+            return;
+        }
+        const std::string name(trimmed(row[Column::Name]));
+        const auto [earlier, first] = rowOfName_.try_emplace(alias, NamedRow{report.line, name});
+        if (first || earlier->second.name == name) {
+            return;
+        }
+        report.problem = {TextId::NameCollides,
+                          {columnValue(row, Column::Name), model::quotedText(alias),
+                           std::to_string(earlier->second.line)}};
+        result_.reports.push_back(std::move(report));
+    }
+
+    struct NamedRow {
+        int line;
+        std::string name;  // as the file gives it
+    };
+
     const Header& header_;
     const RowRules rules_;
+    const Placement placement_;
     model::Codeplug& codeplug_;
     const model::ValueTexts& texts_;
     CsvImport& result_;
     std::map<int, int> lineOfLocation_;
+    std::map<std::string, NamedRow> rowOfName_;
+    std::vector<int> freeChannels_;  // the lowest last
 };
+
+// The receive ranges of band 1 and band 2 the rows' frequencies may lie in. The band being
+// edited must be readable, as it is for the grid; the other one counts when it is.
+std::optional<RowRules> rowRules(const model::Codeplug& codeplug, std::bitset<kColumnCount> carried,
+                                 Message& error) {
+    editor::EditError bandError;
+    const auto raster = editor::editingRaster(codeplug, bandError);
+    if (!raster) {
+        error = {TextId::CsvBandUnreadable, {model::quotedText(bandError.text)}};
+        return std::nullopt;
+    }
+    const auto ranges = model::selectedReceiveRanges(codeplug.bands);
+    RowRules rules{{}, raster->step, model::rangesText(ranges), carried};
+    for (const model::ReceiveRange& range : ranges) {
+        rules.bands.push_back(*editor::parseFrequencyRange(range.text));
+    }
+    return rules;
+}
 
 }  // namespace
 
@@ -194,17 +273,14 @@ Message describeRow(const RowReport& report) {
     return report.skipped ? Message(TextId::RowSkipped, {std::move(text)}) : text;
 }
 
-bool CsvImport::skippedAny() const {
-    for (const RowReport& report : reports) {
-        if (report.skipped) {
-            return true;
-        }
-    }
-    return false;
+int CsvImport::skipped() const {
+    return static_cast<int>(std::count_if(reports.begin(), reports.end(),
+                                          [](const RowReport& report) { return report.skipped; }));
 }
 
 std::optional<CsvImportError> importChannelsCsv(std::string_view bytes, model::Codeplug& codeplug,
-                                                const model::ValueTexts& texts, CsvImport& result) {
+                                                const model::ValueTexts& texts, CsvImport& result,
+                                                Placement placement) {
     std::vector<CsvRecord> records;
     if (const auto error = parseCsvRecords(bytes, records)) {
         return CsvImportError{error->message};
@@ -217,16 +293,13 @@ std::optional<CsvImportError> importChannelsCsv(std::string_view bytes, model::C
     if (!header) {
         return CsvImportError{error};
     }
-    editor::EditError bandError;
-    const auto raster = editor::editingRaster(codeplug, bandError);
-    if (!raster) {
-        return CsvImportError{{TextId::CsvBandUnreadable, {model::quotedText(bandError.text)}}};
+    auto rules = rowRules(codeplug, header->columns(), error);
+    if (!rules) {
+        return CsvImportError{error};
     }
     model::Codeplug imported = codeplug;
     CsvImport outcome;
-    RowImport rows(*header,
-                   {*raster, model::activeReceiveBand(codeplug).selectedText(), header->columns()},
-                   imported, texts, outcome);
+    RowImport rows(*header, std::move(*rules), placement, imported, texts, outcome);
     for (std::size_t i = 1; i < records.size(); ++i) {
         rows.importRow(records[i]);
     }

@@ -28,21 +28,23 @@ enum class Direction { Receive, Transmit };
 Message outsideBand(Direction direction, std::int64_t hertz, const RowRules& rules) {
     return {
         direction == Direction::Receive ? TextId::ReceiveOutsideBand : TextId::TransmitOutsideBand,
-        {megahertzText(hertz), rules.bandText}};
+        {megahertzText(hertz), rules.bandsText}};
 }
 
 Message notMegahertz(const ColumnValues& row, Column column) {
     return {TextId::NotMegahertz, {columnValue(row, column)}};
 }
 
-// The frequency on the raster, when it lies in the band.
+// The frequency on the raster, when it lies in one of the bands.
 std::optional<std::string> normalized(editor::Frequency frequency, Direction direction,
                                       const RowRules& rules, Message& problem) {
-    if (!editor::withinBand(frequency, rules.raster.band)) {
-        problem = outsideBand(direction, frequency.units * kHertzPerUnit, rules);
-        return std::nullopt;
+    for (const editor::FrequencyRange& band : rules.bands) {
+        if (editor::withinBand(frequency, band)) {
+            return editor::normalizedFrequency(frequency, band, rules.step);
+        }
     }
-    return editor::normalizedFrequency(frequency, rules.raster.band, rules.raster.step);
+    problem = outsideBand(direction, frequency.units * kHertzPerUnit, rules);
+    return std::nullopt;
 }
 
 std::optional<editor::Frequency> frequencyIn(const ColumnValues& row, Column column,
@@ -151,9 +153,12 @@ bool readName(const ColumnValues& row, ChannelUpdate& update, Message& problem) 
         return false;
     }
     update.alias = editor::filterAlias(name);
-    if (const std::string kept = editor::aliasCharacters(name); kept != *update.alias) {
-        update.nameCut = {TextId::NameCut,
-                          {columnValue(row, Column::Name), model::quotedText(*update.alias)}};
+    if (!editor::aliasShowable(name)) {
+        update.nameChanged = {TextId::NameUnshowable,
+                              {columnValue(row, Column::Name), model::quotedText(*update.alias)}};
+    } else if (editor::aliasCharacters(name) != *update.alias) {
+        update.nameChanged = {TextId::NameCut,
+                              {columnValue(row, Column::Name), model::quotedText(*update.alias)}};
     }
     return true;
 }

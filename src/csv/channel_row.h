@@ -5,6 +5,7 @@
 #include <bitset>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "csv/channel_columns.h"
 #include "csv/csv_tones.h"
@@ -15,11 +16,12 @@
 
 namespace hm3300::csv {
 
-// What the rows are read against: the band and step being edited, and the columns the
-// header has. A column it lacks is not carried.
+// What the rows are read against: the receive ranges of band 1 and band 2, the channel step
+// being edited, and the columns the header has. A column it lacks is not carried.
 struct RowRules {
-    editor::EditingRaster raster;
-    std::string bandText;  // "400-470MHz", for messages
+    std::vector<editor::FrequencyRange> bands;
+    editor::FrequencyUnits step;
+    model::Message bandsText;  // "400-470MHz and 136-174MHz", for messages
     std::bitset<kColumnCount> carried;
 };
 
@@ -32,8 +34,9 @@ struct ChannelUpdate {
     std::optional<model::ValueKind> scanAdd;
     std::optional<model::ValueKind> power;
     std::optional<std::string> alias;
-    // Set when the name was cut to fit: what became of it.
-    model::Message nameCut;
+    // Set when the name had to change, to what the radio can show or to six characters:
+    // what became of it.
+    model::Message nameChanged;
 };
 
 // The update `row` describes, or nothing with `problem` saying why it cannot be

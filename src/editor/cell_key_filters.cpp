@@ -14,29 +14,14 @@ bool between(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;
 }
 
-// Bytes of a multi-byte UTF-8 character after its first.
-bool isContinuationByte(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 // The characters of `text` the alias keys let through, at most `limit` of them, upper-cased.
+// They are all ASCII: every byte of a character beyond it is dropped.
 std::string keptAlias(std::string_view text, std::size_t limit) {
     std::string filtered;
-    std::size_t characters = 0;
-    bool keeping = false;
     for (unsigned char c : text) {
-        if (isContinuationByte(c)) {
-            if (keeping) {
-                filtered += static_cast<char>(c);
-            }
-            continue;
-        }
         // Control characters are keys with a meaning of their own, not part of a name.
-        const bool control = c < 0x20 || c == 0x7F;
-        keeping = !control && aliasKeyAccepted(c) && characters < limit;
-        if (keeping) {
+        if (c >= 0x20 && aliasKeyAccepted(c) && filtered.size() < limit) {
             filtered += static_cast<char>(c);
-            ++characters;
         }
     }
     return upperCaseAlias(filtered);
@@ -54,7 +39,7 @@ bool frequencyKeyAccepted(std::string_view fieldText, char32_t key) {
 bool aliasKeyAccepted(char32_t key) {
     const bool rejected = between(key, 1, 6) || between(key, 9, 12) || between(key, 14, 31) ||
                           between(key, U'!', U')') || key == U',' || between(key, U':', U'@') ||
-                          between(key, U'[', U'^') || key == U'`' || between(key, U'{', U'~');
+                          between(key, U'[', U'^') || key == U'`' || key >= U'{';
     return !rejected;
 }
 
@@ -86,6 +71,10 @@ std::string filterAlias(std::string_view text) {
 
 std::string aliasCharacters(std::string_view text) {
     return keptAlias(text, std::string_view::npos);
+}
+
+bool aliasShowable(std::string_view text) {
+    return aliasCharacters(text) == upperCaseAlias(text);
 }
 
 }  // namespace hm3300::editor

@@ -16,8 +16,9 @@ inline constexpr std::size_t kAliasLength = 6;
 // yet, so that it follows the whole MHz.
 bool frequencyKeyAccepted(std::string_view fieldText, char32_t key);
 
-// Punctuation the radio cannot show and control characters are dropped; letters, digits,
-// blank, "* + - . / _" and characters beyond ASCII pass.
+// The characters the radio's display shows pass: letters (lower-case ones become upper
+// case), digits, blank and "* + - . / _". Other punctuation, control characters and every
+// character beyond ASCII are dropped.
 bool aliasKeyAccepted(char32_t key);
 
 // Letters in upper case, as the radio stores them.
@@ -30,5 +31,8 @@ std::string filterFrequencyText(std::string_view text);
 std::string filterAlias(std::string_view text);
 // What filterAlias keeps before the cut to six characters, so that a cut can be told.
 std::string aliasCharacters(std::string_view text);
+// Whether the radio can show every character of `text`, lower-case letters as upper case:
+// whether filterAlias drops nothing but what lies beyond six characters.
+bool aliasShowable(std::string_view text);
 
 }  // namespace hm3300::editor

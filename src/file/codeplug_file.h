@@ -45,8 +45,10 @@ std::optional<model::Message> saveCodeplug(const std::string& path, const model:
 // Reads `path` (GBK or UTF-8, CR LF or LF) into `codeplug` as Open does: the band texts are
 // selected in or added to the band lists, the settings the file carries are set, the
 // channels are replaced, and every recognised value text of any language becomes the word
-// of `texts`. A channel line without a receive frequency gives an empty channel. What was
-// passed over is added to `notices`. On any error `codeplug` and `notices` are left exactly
+// of `texts`. A channel line without a receive frequency gives an empty channel. A file
+// cut short, ending before its 187th line or inside a line, is malformed at the line where
+// it ends; the last line may lack its line end when it is whole. What was passed over is
+// added to `notices`. On any error `codeplug` and `notices` are left exactly
 // as they were.
 std::optional<ReadError> openCodeplug(const std::string& path, model::Codeplug& codeplug,
                                       const model::ValueTexts& texts,

@@ -24,7 +24,6 @@ using model::OptionKind;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // A codeplug file is about 20 kB; anything far larger is not one.
 constexpr std::size_t kMaxFileSize = 1 << 20;
-constexpr int kLastSettingLine = 57;
 
 namespace TextId = model::TextId;
 using model::Message;
@@ -169,6 +168,31 @@ std::optional<ReadError> readSetting(std::size_t lineNumber, const LayoutLine& l
     return std::nullopt;
 }
 
+// The last line of a file may lack its line end when it is a whole channel line: the
+// sixteen fields, each closed by its bar, and the blank after the last bar.
+bool isWholeChannelLine(std::string_view line) {
+    const auto bars = static_cast<std::size_t>(std::count(line.begin(), line.end(), '|'));
+    return line.ends_with("| ") && bars > model::kChannelFieldCount;
+}
+
+// A file cut short (a copy that stopped, a full disk) would leave the settings and channels
+// it lacks as the document held them, and a write would erase those channels in the radio.
+// `text` is the file up to the end of its last channel line, split into `lines`.
+std::optional<ReadError> cutShort(std::string_view text,
+                                  const std::vector<std::string_view>& lines) {
+    const bool allLines = lines.size() >= static_cast<std::size_t>(kLineCount);
+    const Message lineCount(std::to_string(kLineCount));
+    if (text.ends_with('\n')) {
+        return allLines ? std::nullopt
+                        : std::optional(
+                              malformed(lines.size() + 1, {TextId::EndsBeforeLine, {lineCount}}));
+    }
+    if (allLines && isWholeChannelLine(lines.back())) {
+        return std::nullopt;
+    }
+    return malformed(lines.size(), {TextId::EndsInsideLine, {lineCount}});
+}
+
 using ChannelFields = std::array<std::string_view, model::kChannelFieldCount>;
 
 // The sixteen fields from the first field's character on. Each ends one character before
@@ -253,9 +277,8 @@ std::optional<ReadError> readCodeplug(std::string_view bytes, model::Codeplug& c
         return error;
     }
     const std::vector<std::string_view> lines = splitLines(text);
-    if (lines.size() < kLastSettingLine) {
-        return malformed(lines.size() + 1,
-                         {TextId::EndsBeforeSettings, {std::to_string(kLastSettingLine)}});
+    if (auto error = cutShort(text, lines)) {
+        return error;
     }
 
     model::Codeplug result = codeplug;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -87,10 +89,62 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// "radio.p46.tmp4711-0": the name of a save's temporary file beside `path`.
+std::string temporaryPathFor(const std::string& path, pid_t process, int attempt) {
+    return path + std::string(kTemporaryMark) + std::to_string(process) + "-" +
+           std::to_string(attempt);
+}
+
+// The process whose save made `name`, when it is the name of a temporary file beside the
+// file called `target`; nothing for any other name.
+std::optional<pid_t> temporaryOwner(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target) || !name.substr(target.size()).starts_with(kTemporaryMark)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(target.size() + kTemporaryMark.size());
+    const std::size_t dash = name.find('-');
+    const std::string_view process = name.substr(0, dash);
+    const std::string_view attempt =
+        dash == std::string_view::npos ? std::string_view{} : name.substr(dash + 1);
+    const auto digitsOnly = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    pid_t owner = 0;
+    if (!digitsOnly(process) || !digitsOnly(attempt) ||
+        std::from_chars(process.data(), process.data() + process.size(), owner).ec != std::errc{} ||
+        owner <= 0) {
+        return std::nullopt;
+    }
+    return owner;
+}
+
+// A save killed between creating its temporary file and renaming it leaves that file beside
+// the target. Once a save of the target has succeeded, such files are removed: those of this
+// process and of processes that no longer run. A save under way in another running program
+// keeps its file, and names that only look alike are left alone.
+void removeStaleTemporaries(const std::string& targetPath) {
+    const std::filesystem::path target(targetPath);
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto owner = temporaryOwner(entry.path().filename().string(), targetName);
+        const bool ownerGone =
+            owner && (*owner == ::getpid() || (::kill(*owner, 0) != 0 && errno == ESRCH));
+        if (ownerGone &&
+            entry.symlink_status(error).type() == std::filesystem::file_type::regular) {
+            ::unlink(entry.path().c_str());
+        }
+    }
+}
+
 // Creates a file beside `path` that no one else uses; -1 with errno set on failure.
 int createTemporary(const std::string& path, std::string& temporaryPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        temporaryPath = temporaryPathFor(path, ::getpid(), attempt);
         const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -258,6 +312,7 @@ std::optional<model::Message> replaceFile(const std::string& path, std::string_v
         ::unlink(save.temporaryPath.c_str());
         return failure(TextId::CannotSave, path, error);
     }
+    removeStaleTemporaries(save.target.path);
     return std::nullopt;
 }
 

@@ -23,7 +23,8 @@ std::optional<model::Message> readWholeFile(const std::string& path, std::size_t
 // Writes `contents` to a new file beside `path`, flushes it to disk and renames it over
 // `path`: either the complete new file is in place or the old one is untouched. A symbolic
 // link is followed and the file it names is replaced; a folder, FIFO or device at `path` is
-// refused and left as it is.
+// refused and left as it is. Once the new file is in place, the temporary files that killed
+// saves of the same file left beside it ("radio.p46.tmp4711-0") are removed.
 std::optional<model::Message> replaceFile(const std::string& path, std::string_view contents);
 
 // Whether replaceFile could save to `path` now, found out by creating and removing a file

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "model/text_ids.h"
+
 namespace hm3300::model {
 
 namespace {
@@ -60,6 +62,25 @@ std::optional<BandRange> parseBandRange(std::string_view text) {
         return std::nullopt;
     }
     return BandRange{*lower, *upper};
+}
+
+std::vector<ReceiveRange> selectedReceiveRanges(const BandLists& bands) {
+    std::vector<ReceiveRange> ranges;
+    for (BandListId id : {BandListId::BAND_Rx, BandListId::BAND_Rx1}) {
+        std::string text = bands[id].selectedText();
+        if (const auto range = parseBandRange(text)) {
+            ranges.push_back({std::move(text), *range});
+        }
+    }
+    return ranges;
+}
+
+Message rangesText(const std::vector<ReceiveRange>& ranges) {
+    Message text;
+    for (const ReceiveRange& range : ranges) {
+        text = text.empty() ? Message(range.text) : Message(TextId::BothOf, {text, range.text});
+    }
+    return text;
 }
 
 }  // namespace hm3300::model

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/message.h"
+
 namespace hm3300::model {
 
 enum class BandListId { BAND_Rx, BAND_Tx, BAND_Rx1, BAND_Tx1 };
@@ -39,7 +41,22 @@ struct BandLists {
 struct BandRange {
     int lower = 0;
     int upper = 0;
+
+    // Whether `megahertz` lies in the range, both limits included.
+    bool contains(double megahertz) const { return megahertz >= lower && megahertz <= upper; }
 };
 std::optional<BandRange> parseBandRange(std::string_view text);
+
+// A receive range chosen in a band list, with its text for messages.
+struct ReceiveRange {
+    std::string text;  // "400-470MHz"
+    BandRange range;
+};
+
+// The receive ranges selected for band 1 and band 2 (BAND_Rx, BAND_Rx1), in that order,
+// leaving out a list with no selection and a text that is no range.
+std::vector<ReceiveRange> selectedReceiveRanges(const BandLists& bands);
+// "400-470MHz and 136-174MHz", for messages.
+Message rangesText(const std::vector<ReceiveRange>& ranges);
 
 }  // namespace hm3300::model

@@ -17,6 +17,40 @@ namespace hm3300::model {
 
 namespace {
 
+// People and readers tell value words apart without their case and the blanks around them:
+// "On" reads as "ON" to anyone, and " ON" saves as a field a reader may take for "ON".
+std::string_view withoutBlanksAround(std::string_view word) {
+    const std::size_t first = word.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return word.substr(first, word.find_last_not_of(' ') + 1 - first);
+}
+
+std::string comparable(std::string_view word) {
+    std::string folded(withoutBlanksAround(word));
+    std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return folded;
+}
+
+bool sameWord(std::string_view first, std::string_view second) {
+    return comparable(first) == comparable(second);
+}
+
+// The value among `kinds` whose word in some language `word` is, compared as people would.
+const ValueKind* readAsValue(std::string_view word, std::span<const ValueKind> kinds) {
+    for (const ValueKind& kind : kinds) {
+        const auto texts = recognisedTexts(kind);
+        if (std::any_of(texts.begin(), texts.end(),
+                        [word](std::string_view text) { return sameWord(word, text); })) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
 void findLackingIds(const LanguagePack& pack, std::vector<std::string>& faults) {
     std::vector<int> lacking;
     for (int id : TextId::kAll) {
@@ -36,9 +70,10 @@ void findWordsOfOtherValues(const LanguagePack& pack, ChannelField field,
                             std::span<const ValueKind> kinds, std::vector<std::string>& faults) {
     for (ValueKind kind : kinds) {
         const std::string& word = pack.text(packTextId(kind));
-        const ValueKind* readAs = recognise(word, kinds);
+        const ValueKind* readAs = readAsValue(word, kinds);
         // Two ids with one word are reported as such.
-        if (readAs == nullptr || *readAs == kind || pack.text(packTextId(*readAs)) == word) {
+        if (readAs == nullptr || *readAs == kind ||
+            sameWord(pack.text(packTextId(*readAs)), word)) {
             continue;
         }
         faults.push_back("id " + std::to_string(packTextId(kind)) + " reads " + quotedText(word) +
@@ -48,9 +83,14 @@ void findWordsOfOtherValues(const LanguagePack& pack, ChannelField field,
     }
 }
 
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
 // A codeplug file separates the fields of a channel line with bars, so a value word with a
-// bar in it would split its field in two and shift the fields after it.
-void findFieldSeparators(const LanguagePack& pack, std::vector<std::string>& faults) {
+// bar in it would split its field in two and shift the fields after it. A control character
+// or a word of blanks is no word a person can read or type.
+void findUnwritableValueWords(const LanguagePack& pack, std::vector<std::string>& faults) {
     std::set<int> ids;
     for (ChannelField field : allChannelFields()) {
         for (ValueKind kind : valueKindsOf(field)) {
@@ -58,9 +98,17 @@ void findFieldSeparators(const LanguagePack& pack, std::vector<std::string>& fau
         }
     }
     for (int id : ids) {
-        if (pack.text(id).find('|') != std::string::npos) {
-            faults.push_back("id " + std::to_string(id) + " reads " + quotedText(pack.text(id)) +
+        const std::string& word = pack.text(id);
+        const std::string reads = "id " + std::to_string(id) + " reads " + quotedText(word);
+        if (word.find('|') != std::string::npos) {
+            faults.push_back(reads +
                              ", whose \"|\" would split a channel field in a codeplug file");
+        }
+        if (std::any_of(word.begin(), word.end(), isControl)) {
+            faults.push_back(reads + ", which holds a control character");
+        }
+        if (!word.empty() && comparable(word).empty()) {
+            faults.push_back(reads + ", blanks only");
         }
     }
 }
@@ -82,17 +130,24 @@ void findEqualValueWords(const LanguagePack& pack, std::vector<std::string>& fau
                 const int first = packTextId(kinds[i]);
                 const int second = packTextId(kinds[j]);
                 const std::string& word = pack.text(first);
-                if (!word.empty() && word == pack.text(second)) {
-                    faults.push_back("ids " + std::to_string(first) + " and " +
-                                     std::to_string(second) + " both read " + quotedText(word) +
-                                     ", two values of " + std::string(fieldName(field)));
+                const std::string& other = pack.text(second);
+                if (comparable(word).empty() || !sameWord(word, other)) {
+                    continue;
                 }
+                const std::string ids =
+                    "ids " + std::to_string(first) + " and " + std::to_string(second);
+                const std::string read = word == other ? " both read " + quotedText(word)
+                                                       : " read " + quotedText(word) + " and " +
+                                                             quotedText(other) +
+                                                             ", alike but for case or blanks";
+                faults.push_back(ids + read + ", two values of " + std::string(fieldName(field)));
             }
         }
         findWordsOfOtherValues(pack, field, kinds, faults);
     }
     const std::string& off = pack.text(TextId::Off);
-    if (!off.empty() && ToneList::indexOf(off, {}) > 0) {
+    // The tone encoder reads a tone without the blanks around it.
+    if (!off.empty() && ToneList::indexOf(withoutBlanksAround(off), {}) > 0) {
         faults.push_back("id " + std::to_string(TextId::Off) + " reads " + quotedText(off) +
                          ", a tone of the tone list");
     }
@@ -137,7 +192,7 @@ std::vector<std::string> packFaults(const LanguagePack& pack) {
     std::vector<std::string> faults;
     findLackingIds(pack, faults);
     findEqualValueWords(pack, faults);
-    findFieldSeparators(pack, faults);
+    findUnwritableValueWords(pack, faults);
     findEqualChoiceItems(pack, faults);
     return faults;
 }

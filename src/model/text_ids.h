@@ -81,7 +81,7 @@ inline constexpr int ChannelWithoutFrequency = 307;
 inline constexpr int LineIgnored = 308;
 inline constexpr int LinesIgnored = 309;
 inline constexpr int NotACodeplug = 310;
-inline constexpr int EndsBeforeSettings = 311;
+inline constexpr int EndsBeforeLine = 311;  // a codeplug file cut short
 inline constexpr int CannotSave = 313;
 inline constexpr int NotInGbk = 314;
 inline constexpr int CannotOpen = 315;
@@ -200,6 +200,21 @@ inline constexpr int RecoveryOffer = 447;  // "%1" when the changes were kept
 inline constexpr int OpenRecovery = 448;   // its buttons
 inline constexpr int DiscardRecovery = 449;
 
+// Damaged codeplug files, channels the write check refuses, and the CSV import's names,
+// renumbering and report.
+inline constexpr int EndsInsideLine = 500;
+inline constexpr int EmptyValueText = 501;
+inline constexpr int EmptyTone = 502;
+inline constexpr int OutsideReceiveRanges = 503;
+inline constexpr int NameUnshowable = 504;
+inline constexpr int NameCollides = 505;
+inline constexpr int NoFreeChannel = 506;
+inline constexpr int ImportCounts = 507;  // "%1 imported, %2 skipped"
+inline constexpr int RenumberOffer = 508;
+inline constexpr int RenumberRows = 509;  // its buttons
+inline constexpr int KeepLocations = 510;
+inline constexpr int ImportRows = 511;  // the report's OK
+
 // The window's status bar: a frequency moved into the band and what is being edited; and
 // what the operator should know about myini.ini.
 inline constexpr int MovedIntoBand = 560;  // "%1 is outside %2–%3 MHz: set to %4"
@@ -212,7 +227,7 @@ inline constexpr int BandCountCapped = 565;
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 290> kAll{
+inline constexpr std::array<int, 302> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -232,6 +247,7 @@ inline constexpr std::array<int, 290> kAll{
     401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419,
     420, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431,
     440, 441, 442, 443, 444, 445, 446, 447, 448, 449,
+    500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511,
     560, 561, 562, 563, 564, 565};
 // clang-format on
 

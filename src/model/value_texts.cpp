@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, 3> kNarrow{"窄带", "Narrow", "窄帶"};
 constexpr std::array<std::string_view, 3> kCompander{"压扩", "Comp", "壓擴"};
 constexpr std::array<std::string_view, 3> kScrambler{"扰频", "scrambler", "擾頻"};
 
-// Simplified Chinese, English and traditional Chinese words for a value, in that order.
+}  // namespace
+
 std::span<const std::string_view> recognisedTexts(ValueKind kind) {
     switch (kind) {
         case ValueKind::Off:
@@ -42,8 +43,6 @@ std::span<const std::string_view> recognisedTexts(ValueKind kind) {
     }
     return {};
 }
-
-}  // namespace
 
 const std::string& ValueTexts::text(ValueKind kind) const {
     switch (kind) {

@@ -32,6 +32,10 @@ struct ValueTexts {
 // The pack id of a value's word (Off 34, On 35, ...).
 int packTextId(ValueKind kind);
 
+// The words recognised for `kind`: simplified Chinese, English and traditional Chinese,
+// without repeats.
+std::span<const std::string_view> recognisedTexts(ValueKind kind);
+
 // The value a text stands for in any language, if it is one of the recognised ones
 // among `candidates`.
 const ValueKind* recognise(std::string_view text, std::span<const ValueKind> candidates);

@@ -1,7 +1,9 @@
 // Editing channels with mouse, keys and wheel on the real grid, its command buttons and the
 // single-channel page, then saving what was edited.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -104,11 +106,19 @@ private slots:
         editing.click(3, Column::Power);
         QCOMPARE(editing.cell(3, Column::Power), QStringLiteral("高功率"));
 
-        // Typing on the alias cell starts a new name; "!" and "," drop.
+        // Typing on the alias cell starts a new name; "!", "," and what the radio cannot show
+        // drop, typed or pasted.
         editing.click(2, Column::Alias);
-        typeKeys("ab-!,1");
+        typeKeys("ab-!,");
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                            QStringLiteral("中"), Qt::NoModifier);
+        typeKeys("1");
         QCOMPARE(editing.grid().aliasEditor()->text(), QStringLiteral("AB-1"));
         QCOMPARE(editing.cell(2, Column::Alias), QStringLiteral("AB-1"));
+        QApplication::clipboard()->setText(QStringLiteral("中x"));
+        QTest::keyClick(editing.grid().aliasEditor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editing.grid().aliasEditor()->text(), QStringLiteral("AB-1X"));
+        QCOMPARE(editing.cell(2, Column::Alias), QStringLiteral("AB-1X"));
         editing.key(Qt::Key_Return);
         QVERIFY(!shown(editing.grid().aliasEditor()));
         QVERIFY(editing.grid().hasFocus());

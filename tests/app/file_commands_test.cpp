@@ -203,6 +203,21 @@ private slots:
         QVERIFY(window_->document().codeplug() == before);
     }
 
+    // A copy that stopped short: written to a radio, it would erase the channels it lacks.
+    void aFileCutShortIsReportedWithItsLineAndChangesNothing() {
+        saveAs(QStringLiteral("good.p46"));
+        const QByteArray content = folder_->read(QStringLiteral("good.p46"));
+        folder_->write(QStringLiteral("cut.p46"), content.left(content.indexOf("CH065 |") + 12));
+        resetCodeplug();
+
+        const model::Codeplug before = window_->document().codeplug();
+        openPath_ = folder_->file(QStringLiteral("cut.p46"));
+        const QString reason = warningOf(&MainWindow::openFile);
+        QVERIFY2(reason.contains(QStringLiteral("第 124 行：文件在此行中间就结束了")),
+                 qPrintable(reason));
+        QVERIFY(window_->document().codeplug() == before);
+    }
+
     void whatOpenPassedOverIsShownInTheStatusBarUntilTheNextOpen() {
         saveAs(QStringLiteral("good.p46"));
         folder_->write(QStringLiteral("longer.p46"), folder_->read(QStringLiteral("good.p46")) +

@@ -3,13 +3,16 @@
 // the English one no Chinese.
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
 #include "app/confirm_dialog.h"
+#include "app/csv_import_report.h"
 #include "csv/channel_columns.h"
 #include "shell_fixture.h"
 #include "support/environment.h"
@@ -85,26 +88,41 @@ bool hasChinese(const QString& text) {
     return text.contains(han);
 }
 
-// The caption, text and detail of the warning `dialog`, and closes it.
+// The caption, text and detail of the warning `dialog`, and closes it. The offer to put CSV
+// rows into free channels is answered "keep the locations", so that the report follows.
 QString readAndClose(QWidget* dialog) {
     QString text = dialog->windowTitle();
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         text += QLatin1Char('\n') + box->text();
-        box->accept();
+        if (QAbstractButton* keep = box->button(QMessageBox::No)) {
+            text += QLatin1Char('\n') + keep->text();
+            keep->click();
+        } else {
+            box->accept();
+        }
     } else if (auto* confirm = qobject_cast<ConfirmDialog*>(dialog)) {
         text += QLatin1Char('\n') + confirm->textLabel()->text() + QLatin1Char('\n') +
                 confirm->detailText()->toPlainText();
         confirm->reject();
+    } else if (auto* report = qobject_cast<CsvImportReport*>(dialog)) {
+        text += QLatin1Char('\n') + dialog->findChild<QLabel*>()->text() + QLatin1Char('\n') +
+                report->counts()->text();
+        for (int i = 0; i < report->rows()->count(); ++i) {
+            text += QLatin1Char('\n') + report->rows()->item(i)->text();
+        }
+        text += QLatin1Char('\n') + report->importButton()->text();
+        report->reject();
     }
     return text;
 }
 
-// The warning that `command` shows.
-QString warningOf(const std::function<void()>& command) {
-    QString text;
-    const ModalAnswer answer([&text](QWidget* dialog) { text = readAndClose(dialog); });
+// The warnings, questions and reports that `command` shows, one after the other.
+QStringList warningsOf(const std::function<void()>& command) {
+    QStringList texts;
+    const ModalAnswers answers(std::vector<ModalAnswers::Answer>(
+        3, [&texts](QWidget* dialog) { texts.append(readAndClose(dialog)); }));
     command();
-    return answer.answered() ? text : QStringLiteral("no warning");
+    return texts.isEmpty() ? QStringList{QStringLiteral("no warning")} : texts;
 }
 
 }  // namespace
@@ -138,21 +156,22 @@ private slots:
             {});
 
         QStringList warnings;
-        warnings << warningOf([&] { window->openFile(); });
-        warnings << warningOf([&] { window->readFromRadio(); });
+        warnings << warningsOf([&] { window->openFile(); });
+        warnings << warningsOf([&] { window->readFromRadio(); });
         {
             const ScopedVariable data("XDG_DATA_HOME",
                                       folder.file(QStringLiteral("blocker")).toStdString());
-            warnings << warningOf([&] { window->showBackupsFolder(); });
+            warnings << warningsOf([&] { window->showBackupsFolder(); });
         }
         for (const char* name : {"quote.csv", "header.csv", "rows.csv"}) {
             csvPath = folder.file(QString::fromLatin1(name));
-            warnings << warningOf([&] { window->importCsv(); });
+            warnings << warningsOf([&] { window->importCsv(); });
         }
 
-        QCOMPARE(warnings.size(), 6);
-        // The caption, the text, the file and a line for each of the 18 rows reported.
-        QCOMPARE(warnings.last().count(QLatin1Char('\n')), 20);
+        QCOMPARE(warnings.size(), 7);
+        // The caption, the text, the file, the counts, a line for each of the 18 rows
+        // reported and the Import button.
+        QCOMPARE(warnings.last().count(QLatin1Char('\n')), 22);
         for (const QString& warning : warnings) {
             QVERIFY2(warning != QStringLiteral("no warning"), "every command warns");
             if (static_cast<model::Language>(language) == model::Language::English) {

@@ -263,7 +263,7 @@ TEST_F(CliTest, SetCreatesAChannelAsTheGridDoesAndChangesNothingElse) {
     const std::string edited = folder.file("edited.p46");
     const CliResult result =
         runCli({"set", kSample, "13", "rxtone=d023n", "rx=435.0062", "power=Low", "scan=OFF",
-                "alias=ab-1!x,yz", "voice=压扩", "busylock=on", "-o", edited},
+                "alias=ab-1xyz", "voice=压扩", "busylock=on", "-o", edited},
                folder);
     ASSERT_EQ(result.status, 0) << result.err;
     model::Channel expected;
@@ -326,6 +326,8 @@ TEST_F(CliTest, AnUnknownChannelFieldOrValueExitsWithStatusTwoAndWritesNothing) 
         {"set FILE 1 voice=loud", "off, compander or scrambler"},
         {"set FILE 13 power=low", "rx="},
         {"set FILE 1 power=low voice=loud", "compander"},
+        {"set FILE 1 alias=中文", "radio's display cannot show: it shows A-Z"},
+        {"set FILE 1 alias=ab!", "0-9, blank and * + - . / _"},
         {"clear FILE 129", "or all"},
         {"set FILE", "FIELD=VALUE"},
     };

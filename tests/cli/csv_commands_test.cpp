@@ -68,10 +68,47 @@ TEST_F(CsvCommandsTest, SkippedRowsAreReportedAndTheOthersSavedWithStatusSix) {
                   "line 4, location 200: Location \"200\" is not a channel number from 1 to "
                   "128; the row is skipped\n"
                   "hm3300d-cli: " +
-                  name + "1 row imported, 2 rows skipped\n");
+                  name + "1 row imported, 2 rows skipped\n" + "hm3300d-cli: " + name +
+                  "1 row names a location outside 1-128; --renumber puts every row into the free "
+                  "channels from channel 1 on\n");
     EXPECT_NE(readBytes(output).find("CH020 | 435.50000 | "), std::string::npos);
     EXPECT_EQ(readBytes(output).find("CH021 | 4"), std::string::npos);
     EXPECT_EQ(readBytes(copy), readBytes(kSample)) << "-o leaves the input alone";
+}
+
+// A list exported for another radio: locations beyond 128, names the radio cannot show or
+// GBK cannot hold, channels in band 2.
+TEST_F(CsvCommandsTest, RenumberPutsTheRowsIntoTheFreeChannels) {
+    const std::string csv = folder.file("chirp.csv");
+    writeBytes(csv,
+               "Location,Name,Frequency,Mode\r\n"
+               "200,Straße,146.52,FM\r\n"
+               "1,½ wave,435.5,FM\r\n"
+               "300,am,435.5,AM\r\n");
+    const std::string copy = sampleCopy("radio.p46");
+    const CliResult result = runCli({"import", "--renumber", csv, copy}, folder);
+    EXPECT_EQ(result.status, 6) << result.err;
+    const std::string name = "\"" + csv + "\": ";
+    EXPECT_EQ(result.err,
+              "hm3300d-cli: warning: " + name +
+                  "line 2, location 200: Name \"Straße\" has characters the radio cannot show; "
+                  "it becomes \"STRAE\"\n"
+                  "hm3300d-cli: warning: " +
+                  name +
+                  "line 3, location 1: Name \"½ wave\" has characters the radio cannot show; it "
+                  "becomes \" WAVE\"\n"
+                  "hm3300d-cli: warning: " +
+                  name +
+                  "line 4, location 300: Mode \"AM\" cannot be represented: this radio has FM "
+                  "(wide) and NFM (narrow); the row is skipped\n"
+                  "hm3300d-cli: " +
+                  name + "2 rows imported, 1 row skipped\n");
+    const std::string saved = readBytes(copy);
+    EXPECT_NE(saved.find("CH013 | 146.52000 | "), std::string::npos);
+    EXPECT_NE(saved.find("| STRAE |"), std::string::npos);
+    EXPECT_NE(saved.find("CH014 | 435.50000 | "), std::string::npos);
+    EXPECT_NE(saved.find("CH001 | 435.12500 | "), std::string::npos) << "channel 1 stays";
+    EXPECT_EQ(runCli({"check", copy}, folder).status, 0);
 }
 
 TEST_F(CsvCommandsTest, ACsvThatCannotBeReadExitsWithStatusThreeAndWritesNothing) {

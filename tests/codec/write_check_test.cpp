@@ -37,10 +37,8 @@ Codeplug cleanCodeplug(const model::ValueTexts& texts) {
     auto& last = codeplug.channels.row(128);
     last[ChannelField::RxFreq] = "999.99375";
     last.fillNewChannelDefaults(texts);
-    last[ChannelField::RxTone] = "";         // written as no tone
     last[ChannelField::TxTone] = " 100.0 ";  // blanks around the text are ignored
-    last[ChannelField::Power] = "";          // the encoder defines empty cells
-    last[ChannelField::VoiceMode] = texts.CompanderText;
+    last[ChannelField::VoiceMode] = "";      // a mode the radio did not report; no alias in 1
     last[ChannelField::Alias] = "A_B/C.";
 
     // Not a channel: whatever its other cells hold is never written.
@@ -84,6 +82,10 @@ void setCell(Codeplug& codeplug, int channel, ChannelField field, const char* te
     codeplug.channels.row(channel)[field] = text;
 }
 
+void selectBand(Codeplug& codeplug, model::BandListId list, const char* text) {
+    model::selectOrAddBand(codeplug.bands[list], text);
+}
+
 TEST(WriteCheck, EachProblemIsFoundAndNothingElse) {
     using enum ChannelField;
     const BadCase cases[] = {
@@ -97,6 +99,50 @@ TEST(WriteCheck, EachProblemIsFoundAndNothingElse) {
          [](Codeplug& c) { setCell(c, 1, TxFreq, "145,12500"); },
          {{1, "TxFreq"}}},
         {"TxFreq empty", [](Codeplug& c) { setCell(c, 128, TxFreq, ""); }, {{128, "TxFreq"}}},
+        {"RxFreq in neither receive range",
+         [](Codeplug& c) {
+             selectBand(c, model::BandListId::BAND_Rx, "400-470MHz");
+             selectBand(c, model::BandListId::BAND_Rx1, "136-174MHz");
+             setCell(c, 12, RxFreq, "470.00000");  // the limits belong to the range
+             setCell(c, 1, RxFreq, "136.00000");
+         },
+         {{128, "RxFreq"}}},
+        {"RxFreq outside the one receive range chosen",
+         [](Codeplug& c) { selectBand(c, model::BandListId::BAND_Rx1, "136-174MHz"); },
+         {{12, "RxFreq"}, {128, "RxFreq"}}},
+        {"a band text that is no range is no range",
+         [](Codeplug& c) {
+             selectBand(c, model::BandListId::BAND_Rx, "400-470MHz");
+             selectBand(c, model::BandListId::BAND_Rx1, "1x6-174MHz");
+         },
+         {{1, "RxFreq"}, {128, "RxFreq"}}},
+        {"band lists without a selection check nothing",
+         [](Codeplug& c) {
+             c.bands[model::BandListId::BAND_Rx] = {{"400-470MHz"}, -1};
+         },
+         {}},
+        {"tones empty or blank",
+         [](Codeplug& c) {
+             setCell(c, 1, RxTone, "");
+             setCell(c, 12, TxTone, " \t");
+         },
+         {{1, "RxTone"}, {12, "TxTone"}}},
+        {"every word field empty",
+         [](Codeplug& c) {
+             for (const ChannelField field :
+                  {Power, Bandwidth, ScanAdd, Dtmf, PttId, TailElim, Vox, BusyLock}) {
+                 c.channels.row(1)[field].clear();
+             }
+         },
+         {{1, "Power"},
+          {1, "Bandwidth"},
+          {1, "ScanAdd"},
+          {1, "Dtmf"},
+          {1, "PttId"},
+          {1, "TailElim"},
+          {1, "Vox"},
+          {1, "BusyLock"}}},
+
         {"RxTone of another language",
          [](Codeplug& c) { setCell(c, 1, RxTone, "OFF"); },
          {{1, "RxTone"}}},
@@ -199,6 +245,10 @@ TEST(WriteCheck, MessagesSayWhatIsWrongAndWhatIsAllowed) {
     setCell(codeplug, 12, ChannelField::TxFreq, "145.1234");
     setCell(codeplug, 12, ChannelField::RxTone, "OFF");
     setCell(codeplug, 12, ChannelField::Power, "High");
+    setCell(codeplug, 12, ChannelField::Bandwidth, "");
+    setCell(codeplug, 1, ChannelField::TxTone, "");
+    selectBand(codeplug, model::BandListId::BAND_Rx, "400-470MHz");
+    selectBand(codeplug, model::BandListId::BAND_Rx1, "136-174MHz");
     codeplug.settings.setNumber(Option::Digit_Time, 210);
     codeplug.settings.setText(Option::Stun_Code, "123456789");
     std::vector<std::string> messages;
@@ -207,12 +257,15 @@ TEST(WriteCheck, MessagesSayWhatIsWrongAndWhatIsAllowed) {
     }
     EXPECT_EQ(messages,
               (std::vector<std::string>{
+                  "CH001 TxTone: it is empty; use a tone, or \"禁用\" for none",
                   "CH012 RxTone: \"OFF\" is not in the tone list; use \"禁用\", a CTCSS tone 63.0 "
                   "to 254.1 or a DCS code D017N to D754N or D017I to D754I",
                   "CH012 TxFreq: \"145.1234\" is not a frequency on the 5 kHz or 6.25 kHz raster "
                   "(form 145.12500)",
-                  "CH012 Power: \"High\" is not one of the current texts \"高功率\", \"低功率\" "
-                  "(or empty)",
+                  "CH012 Power: \"High\" is not one of the current texts \"高功率\", \"低功率\"",
+                  "CH012 Bandwidth: it is empty; use one of \"窄带\", \"宽带\"",
+                  "CH128 RxFreq: \"999.99375\" lies in no receive range of the band lists "
+                  "(400-470MHz and 136-174MHz)",
                   "Digit Time: 210 is outside the range; allowed are 50 to 200 in steps of 10",
                   "Stun Code: \"123456789\" has 9 digits; at most 8 fit",
               }));

@@ -115,9 +115,12 @@ TEST(ChannelCsvImport, RowsWhoseLocationFrequencyOrTonesCannotBeRepresentedAreSk
         {
             {"40,abc,,,,,,,,,", "Frequency \"abc\" is not a frequency in MHz"},
             {"40,435,,,,,,,,,", "location 40 was given before, on line 2"},
-            {"41,480,,,,,,,,,", "receive frequency 480.000000 MHz is outside the band 400-470MHz"},
-            {"42,399.999,,,,,,,,,", "receive frequency 399.999000 MHz is outside"},
-            {"43,435,+,40,,,,,,,", "transmit frequency 475.000000 MHz is outside"},
+            {"41,480,,,,,,,,,",
+             "receive frequency 480.000000 MHz lies in no receive range (400-470MHz and "
+             "136-174MHz)"},
+            {"42,399.999,,,,,,,,,", "receive frequency 399.999000 MHz lies in no receive range"},
+            {"43,435,+,40,,,,,,,", "transmit frequency 475.000000 MHz lies in no receive range"},
+            {"39,135.9,,,,,,,,,", "receive frequency 135.900000 MHz lies in no receive range"},
             {"44,435,-,,,,,,,,", "Offset \"\" is not a frequency in MHz"},
             {"45,435,off,0,,,,,,,", "Duplex \"off\" (transmit disabled) cannot be represented"},
             {"46,435,x,0,,,,,,,", "Duplex \"x\" is not nothing, +, -, split or off"},
@@ -170,9 +173,126 @@ TEST(ChannelCsvImport, NameModeSkipAndPowerSetTheirFields) {
         expected[ChannelField::Power] = chineseTexts().text(row.power);
         EXPECT_EQ(codeplug.channels.row(std::stoi(row.row)), expected) << row.row;
     }
+    std::vector<std::string> reports;
+    for (const RowReport& report : result.reports) {
+        reports.push_back(describeRow(report).english());
+    }
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{
+                  "line 2, location 60: Name \"rpt-a!\" has characters the radio cannot show; it "
+                  "becomes \"RPT-A\"",
+                  "line 3, location 61: Name \"ab,cd\" has characters the radio cannot show; it "
+                  "becomes \"ABCD\"",
+                  "line 12, location 70: Name \"repeater1\" is cut to \"REPEAT\", six characters",
+              }));
+}
+
+// Characters beyond what the radio's display shows, those GBK cannot hold among them, are
+// dropped from a name, and the row says so; the codeplug can be saved and written.
+TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
+    model::Codeplug codeplug = sampleCodeplug();
+    CsvImport result;
+    ASSERT_FALSE(
+        importChannelsCsv("Location,Name,Frequency\r\n"
+                          "80,中文ab,435\r\n"
+                          "81,straße,435\r\n"
+                          "82,½ 2 \xF0\x9F\x98\x80,435\r\n"
+                          "83,Repeater1,435\r\n"
+                          "84,repeater2,435\r\n"
+                          "85,Repeat,435\r\n"
+                          "86,Repeater1,435\r\n",
+                          codeplug, chineseTexts(), result));
+    EXPECT_EQ(result.imported, 7);
+    std::vector<std::string> reports;
+    for (const RowReport& report : result.reports) {
+        reports.push_back(describeRow(report).english());
+    }
+    const std::string cut = "is cut to \"REPEAT\", six characters";
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{
+                  "line 2, location 80: Name \"中文ab\" has characters the radio cannot show; it "
+                  "becomes \"AB\"",
+                  "line 3, location 81: Name \"straße\" has characters the radio cannot show; it "
+                  "becomes \"STRAE\"",
+                  "line 4, location 82: Name \"½ 2 \xF0\x9F\x98\x80\" has characters the radio "
+                  "cannot show; it becomes \" 2 \"",
+                  "line 5, location 83: Name \"Repeater1\" " + cut,
+                  "line 6, location 84: Name \"repeater2\" " + cut,
+                  "line 6, location 84: Name \"repeater2\" becomes \"REPEAT\", the same name as "
+                  "on line 5",
+                  "line 7, location 85: Name \"Repeat\" becomes \"REPEAT\", the same name as on "
+                  "line 5",
+                  "line 8, location 86: Name \"Repeater1\" " + cut,
+              }));
+    EXPECT_EQ(codeplug.channels.row(80)[ChannelField::Alias], "AB");
+    model::Message problem;
+    EXPECT_TRUE(file::encodeCodeplugFile(codeplug, model::LanguagePack::builtin(), problem))
+        << problem;
+}
+
+// A list exported for another radio often holds channels of band 2, which the radio has too.
+TEST(ChannelCsvImport, RowsInsideBandTwoAreImportedLikeRowsOfBandOne) {
+    model::Codeplug codeplug = sampleCodeplug();  // band 2 receives 136-174 MHz
+    model::Codeplug expected = codeplug;
+    expected.channels.row(20) = newChannel("147.00625", "147.60625", "禁用", "禁用");
+    expected.channels.row(21) = newChannel("174.00000", "400.00000", "禁用", "禁用");
+    CsvImport result;
+    ASSERT_FALSE(
+        importChannelsCsv("Location,Frequency,Duplex,Offset\r\n20,147.0062,+,0.6\r\n"
+                          "21,174,split,400\r\n",
+                          codeplug, chineseTexts(), result));
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_TRUE(result.reports.empty());
+    EXPECT_EQ(codeplug, expected);
+
+    // Without a band 2 range chosen, only band 1 takes channels.
+    codeplug = sampleCodeplug();
+    codeplug.bands[model::BandListId::BAND_Rx1].selected = -1;
+    ASSERT_FALSE(
+        importChannelsCsv("Location,Frequency\r\n20,147\r\n", codeplug, chineseTexts(), result));
+    ASSERT_EQ(result.reports.size(), 1u);
+    EXPECT_EQ(result.reports[0].problem.english(),
+              "receive frequency 147.000000 MHz lies in no receive range (400-470MHz)");
+}
+
+TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsked) {
+    const std::string csv =
+        "Location,Frequency,Mode\r\n200,435,FM\r\n5,436,FM\r\n0,437,AM\r\n300,438,FM\r\n"
+        "5,439,FM\r\nx,440,FM\r\n";
+    model::Codeplug atLocations = sampleCodeplug();
+    CsvImport result;
+    ASSERT_FALSE(importChannelsCsv(csv, atLocations, chineseTexts(), result));
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(result.skipped(), 5);
+    EXPECT_EQ(result.outsideLocations, 4) << "200, 0, 300 and x; not the second 5";
+
+    // Channels 1-12 of the sample are taken; 13, 14, ... are free.
+    model::Codeplug renumbered = sampleCodeplug();
+    model::Codeplug expected = renumbered;
+    const char* frequencies[] = {"435.00000", "436.00000", "438.00000", "439.00000", "440.00000"};
+    for (int i = 0; i < 5; ++i) {
+        expected.channels.row(13 + i) = newChannel(frequencies[i], frequencies[i], "禁用", "禁用");
+    }
+    ASSERT_FALSE(
+        importChannelsCsv(csv, renumbered, chineseTexts(), result, Placement::IntoFreeChannels));
+    EXPECT_EQ(result.imported, 5);
     ASSERT_EQ(result.reports.size(), 1u);
     EXPECT_EQ(describeRow(result.reports[0]).english(),
-              "line 12, location 70: Name \"repeater1\" is cut to \"REPEAT\", six characters");
+              "line 4, location 0: Mode \"AM\" cannot be represented: this radio has FM (wide) "
+              "and NFM (narrow); the row is skipped");
+    EXPECT_EQ(renumbered, expected);
+
+    // Rows that find no free channel are reported.
+    model::Codeplug full = sampleCodeplug();
+    for (int number = 13; number <= 127; ++number) {
+        full.channels.row(number) = newChannel("400.00000", "400.00000", "禁用", "禁用");
+    }
+    ASSERT_FALSE(importChannelsCsv(csv, full, chineseTexts(), result, Placement::IntoFreeChannels));
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(full.channels.row(128)[ChannelField::RxFreq], "435.00000");
+    EXPECT_EQ(result.skipped(), 5);
+    EXPECT_EQ(describeRow(result.reports.back()).english(),
+              "line 7, location x: no free channel is left for the row; the row is skipped");
 }
 
 TEST(ChannelCsvImport, RowsWhoseModeSkipOrNameCannotBeRepresentedAreSkipped) {

@@ -181,15 +181,18 @@ TEST(CellKeyFilters, AliasKeepsWhatTheRadioShowsInUpperCase) {
         }
     }
     EXPECT_EQ(upperCaseAlias(typed), "AB-1");
-    for (char32_t key : {U'"', U'#', U'(', U')', U':', U'@', U'[', U'^', U'`', U'{', U'~', U'\t'}) {
+    // The radio's display shows none of these.
+    for (char32_t key : {U'"', U'#', U'(', U')', U':', U'@', U'[', U'^', U'`', U'{', U'~', U'\t',
+                         U'\x7F', U'é', U'ß', U'½', U'中', U'\U0001F600'}) {
         EXPECT_FALSE(aliasKeyAccepted(key)) << static_cast<int>(key);
     }
-    for (char32_t key : {U' ', U'*', U'+', U'.', U'/', U'_', U'Z', U'\b', U'\x7F', U'é'}) {
+    for (char32_t key : {U' ', U'*', U'+', U'.', U'/', U'_', U'Z', U'z', U'0', U'\b'}) {
         EXPECT_TRUE(aliasKeyAccepted(key)) << static_cast<int>(key);
     }
     EXPECT_EQ(filterAlias("rpt-a!,b"), "RPT-AB");
     EXPECT_EQ(filterAlias("abcdefgh"), "ABCDEF");
-    EXPECT_EQ(filterAlias("caf\xC3\xA9 12345"), "CAF\xC3\xA9 1") << "six characters, not bytes";
+    EXPECT_EQ(filterAlias("caf\xC3\xA9 12345"), "CAF 12");
+    EXPECT_EQ(filterAlias("中文 rpt"), " RPT");
     EXPECT_EQ(filterAlias("a\tb\r\n"), "AB");
 }
 

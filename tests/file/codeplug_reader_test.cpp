@@ -144,16 +144,6 @@ TEST_F(CodeplugReader, ChannelLines) {
              EXPECT_TRUE(read.channels.row(3) == model::Channel{});
          },
          "line 62: channel 3 has no receive frequency"},
-        {"only 10 channel lines", [](Lines& l) { l.resize(59 + 10); },
-         [](const model::Codeplug& read, const model::Codeplug& before) {
-             EXPECT_EQ(read.channels.row(1)[ChannelField::RxFreq], "145.12500");
-             EXPECT_EQ(read.channels.row(3)[ChannelField::RxCode], "160");
-             for (int number = 11; number <= 128; ++number) {
-                 model::Channel expected = before.channels.row(number);
-                 expected.clearVisible();
-                 EXPECT_TRUE(read.channels.row(number) == expected) << number;
-             }
-         }},
         {"empty line empties all sixteen fields", [](Lines& l) { channelLine(l, 3).clear(); },
          [](const model::Codeplug& read, const model::Codeplug&) {
              EXPECT_TRUE(read.channels.row(3) == model::Channel{});
@@ -267,7 +257,9 @@ TEST_F(CodeplugReader, MalformedValuesNameTheLineAndChangeNothing) {
         {[](Lines& l) { l[28] = std::string("First Digit 1") + '\0' + "\x1B[2J"; }, 29,
          R"(found "1\x00\x1B[2J")"},
         {[](Lines& l) { l[49] = "Auto Reset "; }, 50, R"(found "")"},
-        {[](Lines& l) { l.resize(40); }, 41, "line 41: the file ends before"},
+        {[](Lines& l) { l.resize(40); }, 41,
+         "line 41: the file ends before this line; a codeplug file has 187 lines, so this one "
+         "was cut short"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.message);
@@ -279,6 +271,48 @@ TEST_F(CodeplugReader, MalformedValuesNameTheLineAndChangeNothing) {
         EXPECT_EQ(error->kind, ReadError::Kind::Malformed);
         EXPECT_EQ(error->line, c.line);
         EXPECT_NE(error->message.english().find(c.message), std::string::npos) << error->message;
+        EXPECT_TRUE(codeplug == before);
+    }
+}
+
+struct CutCase {
+    const char* name;
+    std::string bytes;
+    int line;
+    bool inside;  // the message says the file ends inside the line, not before it
+};
+
+// A file cut short would leave the channels it lacks as they were, and a write would then
+// erase them in the radio: it is refused, naming where it ends, and nothing changes.
+TEST_F(CodeplugReader, FilesCutShortAreRefusedWithTheLine) {
+    // The first `count` lines and `rest` of the next one.
+    const auto cut = [this](std::size_t count, std::string_view rest = {}) {
+        return gbk(join(Lines(lines.begin(), lines.begin() + count)) + std::string(rest));
+    };
+    // Channel 128 is "CH128 | 446.00625 | ... | 0 | 0 | 禁用 | ".
+    const std::string& last = lines[186];
+    const CutCase cases[] = {
+        {"the first 6000 bytes", gbk(join(lines)).substr(0, 6000), 147, true},
+        {"10 channel lines", cut(69), 70, false},
+        {"10 channel lines, the last without its line end", cut(68, lines[68]), 69, true},
+        {"all lines but the last", cut(186), 187, false},
+        {"inside the last line's last field", cut(186, last.substr(0, last.size() - 6)), 187, true},
+        {"after a bar of the last line", cut(186, last.substr(0, last.size() - 9)), 187, true},
+        {"between the last bar and its blank", cut(186, last.substr(0, last.size() - 1)), 187,
+         true},
+        {"inside the settings", cut(13, "TOT"), 14, true},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto error = read(c.bytes);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, ReadError::Kind::Malformed);
+        EXPECT_EQ(error->line, c.line) << error->message;
+        EXPECT_EQ(error->message.english(),
+                  "line " + std::to_string(c.line) + ": the file ends " +
+                      (c.inside ? "inside this line; a codeplug file has 187 whole lines"
+                                : "before this line; a codeplug file has 187 lines") +
+                      ", so this one was cut short");
         EXPECT_TRUE(codeplug == before);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -87,6 +89,53 @@ TEST_F(FileReplacement, ReplacesARegularFileAndKeepsItsPermissions) {
     EXPECT_EQ(testing::readBytes(path), "new");
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A save killed before its rename leaves its temporary file; the next save of the same file
+// removes it, and nothing that is not such a leftover.
+TEST_F(FileReplacement, ASaveRemovesTheTemporaryFilesOfKilledSavesOfTheSameFile) {
+    const fs::path sub = folder.path() / "sub";
+    const std::string ended = std::to_string(endedProcess());
+    const std::string own = std::to_string(::getpid());
+    for (const std::string& name : {"real.p46.tmp" + ended + "-0", "real.p46.tmp" + own + "-7"}) {
+        testing::writeBytes(sub / name, "half a save");
+    }
+    const std::vector<std::string> kept = {
+        "real.p46.tmp1-0",  // a process that runs: its save may be under way
+        "real.p46.tmp" + ended + "-",
+        "real.p46.tmp" + ended + "-0.bak",
+        "real.p46.tmpx" + ended + "-0",
+        "real.p46.tmp-0",
+        "other.p46.tmp" + ended + "-0",
+        "real.p46" + ended + "-0",
+    };
+    for (const std::string& name : kept) {
+        testing::writeBytes(sub / name, "someone else's");
+    }
+    fs::create_directory(sub / ("real.p46.tmp" + ended + "-1"));
+    fs::create_symlink("real.p46", sub / ("real.p46.tmp" + ended + "-2"));
+
+    // Saved through the link, the file beside which the leftovers lie is replaced.
+    ASSERT_EQ(replaceFile(folder.file("link.p46"), "new"), std::nullopt);
+
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(sub)) {
+        names.insert(entry.path().filename().string());
+    }
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert({"real.p46", "real.p46.tmp" + ended + "-1", "real.p46.tmp" + ended + "-2"});
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(testing::readBytes(sub / "real.p46"), "new");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 
 #include "model/text_ids.h"
 #include "model/value_texts.h"
@@ -42,17 +43,24 @@ TEST(LanguagePack, AnIdGivenTwiceIsRefused) {
     EXPECT_EQ(error, "line 3: id 7 again, first given on line 1");
 }
 
-// The shipped English pack with the line of `id` replaced by `line` (removed when empty).
-std::string englishWith(int id, const std::string& line) {
+// The shipped English pack with the line of each id replaced by its line (removed when
+// empty).
+std::string englishWith(const std::map<int, std::string>& replacements) {
     std::ifstream in(kLangDir + "/english.lng", std::ios::binary);
     std::string content;
     for (std::string current; std::getline(in, current);) {
-        if (current.starts_with(std::to_string(id) + "=")) {
-            current = line;
+        for (const auto& [id, line] : replacements) {
+            if (current.starts_with(std::to_string(id) + "=")) {
+                current = line;
+            }
         }
         content += current + "\n";
     }
     return content;
+}
+
+std::string englishWith(int id, const std::string& line) {
+    return englishWith({{id, line}});
 }
 
 struct DamagedPack {
@@ -80,6 +88,21 @@ TEST(LanguagePack, DamagedPacksAreRefusedNamingThePackAndTheIds) {
          R"(id 35 reads "禁用", which files open as the value of id 34, two values of ScanAdd)"},
         {"off is a tone", englishWith(34, "34=67.0"),
          R"(id 34 reads "67.0", a tone of the tone list)"},
+        {"off is a tone with blanks around it", englishWith(34, "34= 67.0 "),
+         R"(id 34 reads " 67.0 ", a tone of the tone list)"},
+        {"off and on alike but for case", englishWith(34, "34=On"),
+         R"(ids 34 and 35 read "On" and "ON", alike but for case or blanks, two values of ScanAdd)"},
+        {"two voice modes alike but for case", englishWith(79, "79=COMP"),
+         R"(ids 78 and 79 read "Comp" and "COMP", alike but for case or blanks)"},
+        {"high and low alike but for blanks", englishWith(37, "37= High "),
+         R"(ids 36 and 37 read "High" and " High ", alike but for case or blanks)"},
+        {"high in another case of the word for low", englishWith({{36, "36=low"}, {37, "37=Lo"}}),
+         R"(id 36 reads "low", which files open as the value of id 37, two values of Power)"},
+        {"a tab in a value word", englishWith(35, "35=O\tN"),
+         R"(id 35 reads "O\x09N", which holds a control character)"},
+        {"a NUL in a value word", englishWith(36, std::string("36=Hi") + '\0' + "gh"),
+         R"(id 36 reads "Hi\x00gh", which holds a control character)"},
+        {"a value word of blanks", englishWith(78, "78=   "), R"(id 78 reads "   ", blanks only)"},
         {"two PTT ID items alike", englishWith(120, "120=Start of TX"),
          R"(items 0 and 2 of "PTT ID" both read "Start of TX" (ids 118 and 120))"},
         {"a pack item like a fixed one", englishWith(104, "104=DTMF"),

@@ -1,0 +1,24 @@
+#pragma once
+// A question with two answers and Cancel, asked in the language of a pack.
+
+#include <QMessageBox>
+
+namespace hm3300::model {
+class LanguagePack;
+}
+
+namespace hm3300::app {
+
+// One answer: its button and the pack text that names it.
+struct QuestionAnswer {
+    QMessageBox::StandardButton button;
+    int textId;
+};
+
+// Asks `text` under the confirmation caption; `first` is the default answer, Escape and
+// closing the box cancel. Returns the button of the answer, or QMessageBox::Cancel.
+QMessageBox::StandardButton askQuestion(QWidget* parent, const model::LanguagePack& pack,
+                                        const QString& text, QuestionAnswer first,
+                                        QuestionAnswer second);
+
+}  // namespace hm3300::app
