@@ -13,7 +13,9 @@
 #include <iostream>
 
 #include "app/about_dialog.h"
+#include "app/channel_edit_page.h"
 #include "app/channel_editing.h"
+#include "app/channel_grid.h"
 #include "app/channel_page.h"
 #include "app/confirm_dialog.h"
 #include "app/dtmf_page.h"
@@ -192,6 +194,8 @@ void MainWindow::prepareFirstShow() {
         applyLanguage(model::Language::Chinese, model::LanguagePack::builtin());
     }
     pages_->setCurrentIndex(kChannelEditPage);
+    // The keys start on the grid's first cell.
+    channelEditPage_->grid()->setFocus(Qt::OtherFocusReason);
     dtmfPage_->showSystemPage();
     if (!options_.codeplugFile.isEmpty()) {
         // Once the window is up, so that a warning has a window to stand on.

@@ -7,11 +7,12 @@ int runChannelGridTests(int argc, char** argv);
 int runChannelEditingTests(int argc, char** argv);
 int runUndoTests(int argc, char** argv);
 int runRowCommandsTests(int argc, char** argv);
+int runKeyboardTests(int argc, char** argv);
 }  // namespace hm3300::app::test
 
 int main(int argc, char** argv) {
     using namespace hm3300::app::test;
-    return runSuites(
-        argc, argv,
-        {runChannelGridTests, runChannelEditingTests, runUndoTests, runRowCommandsTests});
+    return runSuites(argc, argv,
+                     {runChannelGridTests, runChannelEditingTests, runUndoTests,
+                      runRowCommandsTests, runKeyboardTests});
 }
