@@ -74,6 +74,13 @@ void ChannelGrid::configureLook() {
     header->setSectionResizeMode(QHeaderView::Fixed);
     fitColumns();
     connect(model_, &QAbstractItemModel::headerDataChanged, this, &ChannelGrid::fitColumns);
+    // An open field is named anew in the language just chosen.
+    connect(&editing_.document(), &Document::languageChanged, this, [this] {
+        const QModelIndex cell = currentIndex();
+        for (QWidget* overlay : overlays()) {
+            overlay->setAccessibleName(model_->fieldName(cell.row() + 1, cell.column()));
+        }
+    });
     // The frame of the current cell follows the keyboard into and out of the grid.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == this || now == this || isAncestorOf(old) || isAncestorOf(now)) {

@@ -93,9 +93,13 @@ void PortChoiceDialog::fillPortList(const QString& currentDevice, const model::L
     for (const port::PortDescription& port : ports) {
         const QString opens = port.access ? packText(pack, model::TextId::PortOpens)
                                           : messageText(port.access.reason, pack);
-        auto* item = new QTreeWidgetItem(
-            portList_,
-            {port.device, messageText(port.description, pack), port.maker, port.usbId, opens});
+        // "-" where the system says nothing, as the command line's list has it.
+        const auto shown = [](const QString& text) {
+            return text.isEmpty() ? QStringLiteral("-") : text;
+        };
+        auto* item =
+            new QTreeWidgetItem(portList_, {port.device, shown(messageText(port.description, pack)),
+                                            shown(port.maker), shown(port.usbId), opens});
         item->setToolTip(kOpens, opens);
         if (!port.access) {
             item->setData(kDevice, kAdviceRole,

@@ -107,6 +107,11 @@ link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
                                             const link::SessionOptions& options) {
     progressBar_->setRange(0, link::gaugeMaximum(mode));
     progressBar_->setValue(0);
+    startButton_->setAccessibleDescription({});
+    // The gauge is named by the run it shows.
+    progressBar_->setAccessibleName(packText(document_.pack(), mode == link::RunMode::Read
+                                                                   ? model::TextId::ReadProgress
+                                                                   : model::TextId::WriteProgress));
     pacing_->setText(packText(document_.pack(), options.pacing == link::Pacing::Fast
                                                     ? model::TextId::FastLink
                                                     : model::TextId::StandardLink));
@@ -146,6 +151,7 @@ void ProgrammingDialog::showEvent(QShowEvent* event) {
 }
 
 void ProgrammingDialog::showProgress(int value) {
+    // The gauge tells a listening screen reader each new value itself.
     progressBar_->setValue(std::clamp(value, progressBar_->minimum(), progressBar_->maximum()));
 }
 
@@ -170,6 +176,7 @@ void ProgrammingDialog::startRun() {
     session_.setTrace(nullptr);
     startButton_->setEnabled(true);
     running_ = false;
+    announceOutcome(outcome.ok());
     if (!outcome.ok()) {
         reportFailure(outcome, traceFile ? tracePath : QString());
         return;
@@ -179,6 +186,16 @@ void ProgrammingDialog::startRun() {
         document_.notifyReplaced();
     }
     emit runSucceeded(session_.mode(), static_cast<int>((elapsed.elapsed() + 500) / 1000));
+}
+
+void ProgrammingDialog::announceOutcome(bool succeeded) {
+    const bool read = session_.mode() == link::RunMode::Read;
+    const int text = succeeded ? (read ? model::TextId::ReadFinished : model::TextId::WriteFinished)
+                               : (read ? model::TextId::ReadFailed : model::TextId::WriteFailed);
+    // The start button takes the keys again and says how the run ended: a screen reader
+    // speaks its caption and this description as the focus arrives on it.
+    startButton_->setAccessibleDescription(packText(document_.pack(), text));
+    startButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QString& tracePath) {

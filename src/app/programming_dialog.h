@@ -4,7 +4,9 @@
 // chosen port) and show it modally; every press of the start button is one programming run
 // of that session. The dialog refuses to close while a run is in progress and closes the
 // session's port when it closes. A failed run is reported through the ConfirmDialog, with
-// what failed as its detail and where the trace of the run was kept.
+// what failed as its detail and where the trace of the run was kept. For a screen reader the
+// gauge is named by the run it shows, and the start button, which has the keys after a run,
+// says how the run ended.
 
 #include <QDialog>
 #include <memory>
@@ -65,6 +67,7 @@ protected:
 private:
     void applyLanguage();
     void showProgress(int value);
+    void announceOutcome(bool succeeded);
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
 
     MainWindow& window_;

@@ -216,17 +216,17 @@ inline constexpr int WriteFailed = 655;
 inline constexpr int DetailsName = 656;
 inline constexpr int PortListName = 657;
 inline constexpr int ProblemListName = 658;
-inline constexpr int GuideName = 659;
 inline constexpr int PortAdviceName = 660;
 inline constexpr int PasswordName = 670;
 inline constexpr int ReceiveRangeName = 671;  // "%1, receive range": the band box's title
 inline constexpr int TransmitRangeName = 672;
-inline constexpr int ApoDescription = 673;  // 673-683: descriptions of option controls
+// 673-683: what APO, TOT, VFO/MR, MR freq./MR CH, VOX sensitivity and delay, squelch, step,
+// BOT, EOT and the stun code do, for a screen reader (app/option_binding.cpp).
 
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 326> kAll{
+inline constexpr std::array<int, 325> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -246,7 +246,7 @@ inline constexpr std::array<int, 326> kAll{
     401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419,
     420, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431,
     620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638,
-    639, 640, 641, 642, 643, 644, 645, 646, 650, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660,
+    639, 640, 641, 642, 643, 644, 645, 646, 650, 651, 652, 653, 654, 655, 656, 657, 658, 660,
     670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683};
 // clang-format on
 

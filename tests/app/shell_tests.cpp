@@ -11,12 +11,13 @@ int runCsvCommandsTests(int argc, char** argv);
 int runDesktopTests(int argc, char** argv);
 int runUnsavedChangesTests(int argc, char** argv);
 int runWarningLanguageTests(int argc, char** argv);
+int runAccessibilityTests(int argc, char** argv);
 }  // namespace hm3300::app::test
 
 int main(int argc, char** argv) {
     using namespace hm3300::app::test;
-    return runSuites(
-        argc, argv,
-        {runAppSettingsTests, runStartupTests, runLanguageTests, runFileCommandsTests,
-         runCsvCommandsTests, runDesktopTests, runUnsavedChangesTests, runWarningLanguageTests});
+    return runSuites(argc, argv,
+                     {runAppSettingsTests, runStartupTests, runLanguageTests, runFileCommandsTests,
+                      runCsvCommandsTests, runDesktopTests, runUnsavedChangesTests,
+                      runWarningLanguageTests, runAccessibilityTests});
 }
