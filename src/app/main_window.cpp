@@ -34,6 +34,9 @@ namespace hm3300::app {
 
 namespace {
 
+// The size of the form's window: the first start's, before myini.ini keeps one.
+constexpr QSize kStartSize(798, 596);
+
 // The language chosen last; before any was chosen, the installer's log, beside myini.ini,
 // says which language the operator installed.
 model::Language startLanguage(const QString& folder, const AppSettings& settings) {
@@ -56,12 +59,6 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
       menu_(*this) {
     setObjectName(QStringLiteral("MainWindow"));
     setCaption(QStringLiteral("KW3300"));
-    // A fixed size: there is nothing to maximise.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(798, 596);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 
     createPages();
     banner_ = new QLabel;
@@ -72,6 +69,7 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
     createFileDialogs();
 
     restoreSettings();
+    placeOnDesktop();
 
     about_ = new AboutDialog(this);
     createProgrammingDialog();
@@ -170,7 +168,33 @@ void MainWindow::restoreSettings() {
     otherFunctionsPage_->showDocument();
 }
 
+void MainWindow::placeOnDesktop() {
+    if (const std::optional<QRect> stored = settings_.window) {
+        // Only where a screen still shows it: a screen may have gone since.
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(*stored)) {
+                resize(stored->size());
+                move(stored->topLeft());
+                setWindowState(settings_.windowMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+                return;
+            }
+        }
+    }
+    // The form's size, or the screen's where it is smaller, in the middle of the screen.
+    QSize size = kStartSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        size = size.boundedTo(room.size());
+        resize(size);
+        move(room.center() - rect().center());
+    } else {
+        resize(size);
+    }
+}
+
 void MainWindow::storeSettings() {
+    settings_.window = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    settings_.windowMaximized = isMaximized();
     settings_.bands = document_.codeplug().bands;
     const QString error = settings_.save(settingsFolder_);
     if (!error.isEmpty()) {
