@@ -24,6 +24,11 @@ namespace Column = editor::GridColumn;
 using editor::OverlayEditor;
 using model::ChannelField;
 
+constexpr int kEditorHeight = 18;
+constexpr int kFrequencyEditorWidth = 72;
+constexpr int kToneDropDownWidth = 74;
+constexpr int kToneDropDownRows = 15;
+constexpr int kAliasEditorWidth = 60;
 // The grid is named as its page: text 19, "信道编辑".
 constexpr int kGridCaption = 19;
 // Room beside a header's text, so that no header is clipped.
@@ -33,6 +38,10 @@ constexpr int kHeaderMargin = 4;
 const QString kHeaderStyle = QStringLiteral(
     "QHeaderView::section { background-color: rgb(192, 192, 192); padding: 0px;"
     " border: none; border-right: 1px solid #808080; border-bottom: 1px solid #808080; }");
+
+QFont arial() {
+    return QFont(QStringLiteral("Arial"));
+}
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -119,6 +128,54 @@ void ChannelGrid::fitColumns() {
 void ChannelGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     fitColumns();
+}
+
+void ChannelGrid::createEditors() {
+    frequencyEditor_ =
+        new CellTextEdit(CellTextEdit::Rule::Frequency,
+                         static_cast<int>(editor::kFrequencyEditorLength), viewport());
+    frequencyEditor_->setObjectName(QStringLiteral("FrequencyEditor"));
+    frequencyEditor_->setMinimumWidth(kFrequencyEditorWidth);
+    frequencyEditor_->setFixedHeight(kEditorHeight);
+
+    toneDropDown_ = new QComboBox(viewport());
+    toneDropDown_->setObjectName(QStringLiteral("ToneDropDown"));
+    toneDropDown_->setMinimumWidth(kToneDropDownWidth);
+    toneDropDown_->setFixedHeight(kEditorHeight);
+    toneDropDown_->setMaxVisibleItems(kToneDropDownRows);
+    for (const std::string& item :
+         editor::toneItems(model::ValueTexts::fromPack(model::LanguagePack::builtin()))) {
+        toneDropDown_->addItem(qText(item));
+    }
+    toneDropDown_->installEventFilter(this);
+    toneSearch_ = new ToneSearch(toneDropDown_);
+
+    aliasEditor_ = new CellTextEdit(CellTextEdit::Rule::Alias,
+                                    static_cast<int>(editor::kAliasLength), viewport());
+    aliasEditor_->setObjectName(QStringLiteral("AliasEditor"));
+    aliasEditor_->setMinimumWidth(kAliasEditorWidth);
+    aliasEditor_->setFixedHeight(kEditorHeight);
+
+    for (CellTextEdit* field : {frequencyEditor_, aliasEditor_}) {
+        field->setAlignment(Qt::AlignCenter);
+        field->setFont(arial());
+        field->setFrame(false);
+        field->installEventFilter(this);
+    }
+    for (QWidget* overlay : overlays()) {
+        overlay->hide();
+    }
+
+    connect(frequencyEditor_, &CellTextEdit::keyReleased, this, &ChannelGrid::writeFrequency);
+    connect(frequencyEditor_, &CellTextEdit::enterPressed, this, &ChannelGrid::finishFrequency);
+    connect(aliasEditor_, &CellTextEdit::keyReleased, this, &ChannelGrid::writeAlias);
+    connect(aliasEditor_, &CellTextEdit::enterPressed, this, &ChannelGrid::returnFromAlias);
+    connect(toneDropDown_, &QComboBox::activated, this, [this](int index) {
+        Document& document = editing_.document();
+        editor::chooseTone(editing_.state(), document.codeplug().channels, index, document.texts());
+        finishChange();
+        announceCurrentCell();
+    });
 }
 
 void ChannelGrid::moveToCell(int column, int row) {

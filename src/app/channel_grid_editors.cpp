@@ -1,5 +1,6 @@
-// ChannelGrid: the three overlay editors, a frequency field, the tone list and an alias
-// field, laid over the cell they edit; what they write into the channel as it is typed.
+// ChannelGrid: the three overlay editors (a frequency field, the tone list and an alias
+// field) laid over the cell they edit, hidden, and what they write into the channel as it
+// is typed.
 
 #include <QComboBox>
 
@@ -8,7 +9,6 @@
 #include "app/channel_grid.h"
 #include "app/channel_grid_model.h"
 #include "app/document.h"
-#include "app/tone_search.h"
 #include "editor/cell_key_filters.h"
 
 namespace hm3300::app {
@@ -19,11 +19,6 @@ namespace Column = editor::GridColumn;
 using editor::OverlayEditor;
 using model::ChannelField;
 
-constexpr int kEditorHeight = 18;
-constexpr int kFrequencyEditorWidth = 72;
-constexpr int kToneDropDownWidth = 74;
-constexpr int kToneDropDownRows = 15;
-constexpr int kAliasEditorWidth = 60;
 // An editor lies 3 px right of and 2 px below its cell's top left corner.
 constexpr QPoint kEditorOffset(3, 2);
 
@@ -31,59 +26,7 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QFont arial() {
-    return QFont(QStringLiteral("Arial"));
-}
-
 }  // namespace
-
-void ChannelGrid::createEditors() {
-    frequencyEditor_ =
-        new CellTextEdit(CellTextEdit::Rule::Frequency,
-                         static_cast<int>(editor::kFrequencyEditorLength), viewport());
-    frequencyEditor_->setObjectName(QStringLiteral("FrequencyEditor"));
-    frequencyEditor_->setMinimumWidth(kFrequencyEditorWidth);
-    frequencyEditor_->setFixedHeight(kEditorHeight);
-
-    toneDropDown_ = new QComboBox(viewport());
-    toneDropDown_->setObjectName(QStringLiteral("ToneDropDown"));
-    toneDropDown_->setMinimumWidth(kToneDropDownWidth);
-    toneDropDown_->setFixedHeight(kEditorHeight);
-    toneDropDown_->setMaxVisibleItems(kToneDropDownRows);
-    for (const std::string& item :
-         editor::toneItems(model::ValueTexts::fromPack(model::LanguagePack::builtin()))) {
-        toneDropDown_->addItem(qText(item));
-    }
-    toneDropDown_->installEventFilter(this);
-    toneSearch_ = new ToneSearch(toneDropDown_);
-
-    aliasEditor_ = new CellTextEdit(CellTextEdit::Rule::Alias,
-                                    static_cast<int>(editor::kAliasLength), viewport());
-    aliasEditor_->setObjectName(QStringLiteral("AliasEditor"));
-    aliasEditor_->setMinimumWidth(kAliasEditorWidth);
-    aliasEditor_->setFixedHeight(kEditorHeight);
-
-    for (CellTextEdit* field : {frequencyEditor_, aliasEditor_}) {
-        field->setAlignment(Qt::AlignCenter);
-        field->setFont(arial());
-        field->setFrame(false);
-        field->installEventFilter(this);
-    }
-    for (QWidget* overlay : overlays()) {
-        overlay->hide();
-    }
-
-    connect(frequencyEditor_, &CellTextEdit::keyReleased, this, &ChannelGrid::writeFrequency);
-    connect(frequencyEditor_, &CellTextEdit::enterPressed, this, &ChannelGrid::finishFrequency);
-    connect(aliasEditor_, &CellTextEdit::keyReleased, this, &ChannelGrid::writeAlias);
-    connect(aliasEditor_, &CellTextEdit::enterPressed, this, &ChannelGrid::returnFromAlias);
-    connect(toneDropDown_, &QComboBox::activated, this, [this](int index) {
-        Document& document = editing_.document();
-        editor::chooseTone(editing_.state(), document.codeplug().channels, index, document.texts());
-        finishChange();
-        announceCurrentCell();
-    });
-}
 
 std::array<QWidget*, 3> ChannelGrid::overlays() const {
     return {frequencyEditor_, toneDropDown_, aliasEditor_};
@@ -148,7 +91,7 @@ void ChannelGrid::placeOpenEditor() {
         if (!overlay->isHidden()) {
             // As wide as the form made it, or as the cell allows when the column has grown.
             overlay->resize(std::max(overlay->minimumWidth(), cell.width() - kEditorOffset.x() - 1),
-                            kEditorHeight);
+                            overlay->height());
             overlay->move(cell.topLeft() + kEditorOffset);
         }
     }
