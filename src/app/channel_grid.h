@@ -63,7 +63,7 @@ public:
     // cell anew, and one that no longer lies over the cell it edits is hidden.
     void followCommand();
 
-    // The tone list's entry 0 in the language of `texts`; the names a screen reader speaks in
+    // The tone list's entry 0, and the grid's name and description for a screen reader, in
     // the language of `pack`.
     void applyLanguage(const model::LanguagePack& pack);
 

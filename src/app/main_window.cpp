@@ -181,15 +181,10 @@ void MainWindow::placeOnDesktop() {
         }
     }
     // The form's size, or the screen's where it is smaller, in the middle of the screen.
-    QSize size = kStartSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        size = size.boundedTo(room.size());
-        resize(size);
-        move(room.center() - rect().center());
-    } else {
-        resize(size);
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect({}, kStartSize);
+    resize(kStartSize.boundedTo(room.size()));
+    move(room.center() - rect().center());
 }
 
 void MainWindow::storeSettings() {

@@ -21,8 +21,6 @@ public:
 
     // Opens the list on its chosen tone, and searches `typed` when it is not empty.
     void open(const QString& typed);
-    // What was typed since the list opened.
-    const QString& typed() const { return typed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,6 +19,7 @@
 #include "app/confirm_dialog.h"
 #include "app/dtmf_page.h"
 #include "app/help.h"
+#include "app/pack_text.h"
 #include "app/port_choice_dialog.h"
 #include "app/write_problems_dialog.h"
 #include "model/text_ids.h"
@@ -158,7 +159,8 @@ void walkDialogs(MainWindow& window, const QString& language, QStringList& unnam
     window.document().markSaved();
 
     HelpWindow help(&window);
-    help.showGuide(QStringLiteral(HM3300_SOURCE_DIR "/help/user-guide.html"), QStringLiteral("?"));
+    help.showGuide(QStringLiteral(HM3300_SOURCE_DIR "/help/user-guide.html"),
+                   withoutAccelerator(window.menu().help->text()));
     collectUnnamed(&help, language + QStringLiteral(" help"), unnamed);
 }
 
