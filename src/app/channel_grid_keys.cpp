@@ -129,8 +129,9 @@ bool ChannelGrid::actOnCell(QKeyEvent* event) {
 }
 
 void ChannelGrid::openToneList(const QString& typed) {
-    // A list hidden by scrolling is laid over its cell again first.
+    // A list hidden by scrolling is laid over its cell again first, in sight.
     if (toneDropDown_->isHidden()) {
+        scrollTo(currentIndex());
         clickCell(currentIndex());
     }
     if (!toneDropDown_->isHidden()) {
@@ -151,6 +152,7 @@ void ChannelGrid::typeOnGrid(QKeyEvent* event) {
     const QModelIndex cell = currentIndex();
     const bool frequency = cell.column() == Column::RxFreq || cell.column() == Column::TxFreq;
     if (frequency && typed && *typed >= U'0' && *typed <= U'9' && frequencyEditor_->isHidden()) {
+        scrollTo(cell);
         clickCell(cell);
     }
     using Action = editor::GridTyping::Action;

@@ -163,6 +163,23 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(editing.cell(5, Column::ScanAdd), QString());
 
+        // A cell scrolled out of sight comes back into view when typed on.
+        grid.moveToCell(Column::RxFreq, 4);
+        grid.scrollToBottom();
+        type("438");
+        QVERIFY(grid.frequencyEditor()->isVisible());
+        QVERIFY(grid.viewport()->rect().contains(grid.frequencyEditor()->geometry().center()));
+        QCOMPARE(editing.cell(4, Column::RxFreq), QStringLiteral("438"));
+        press(Qt::Key_Escape);
+
+        // Tab from a field being typed into commits it and goes on to the next cell.
+        grid.moveToCell(Column::RxFreq, 3);
+        type("437");
+        tab(1);
+        QCOMPARE(editing.cell(3, Column::TxFreq), QStringLiteral("437.00000"));
+        QCOMPARE(grid.currentIndex(), grid.model()->index(2, Column::RxTone));
+        QVERIFY(grid.hasFocus());
+
         // Ctrl+Tab leaves the grid from the grid and from a field being typed into, Tab does
         // not.
         grid.moveToCell(Column::RxFreq, 2);
