@@ -257,7 +257,7 @@ inline constexpr int PasswordName = 670;
 inline constexpr int ReceiveRangeName = 671;  // "%1, receive range": the band box's title
 inline constexpr int TransmitRangeName = 672;
 // 673-683: what APO, TOT, VFO/MR, MR freq./MR CH, VOX sensitivity and delay, squelch, step,
-// BOT, EOT and the stun code do, for a screen reader (app/option_binding.cpp).
+// BOT, EOT and the stun code do, for a screen reader (app/options/option_binding.cpp).
 
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.

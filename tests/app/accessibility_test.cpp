@@ -12,16 +12,16 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/about_dialog.h"
-#include "app/cell_text_edit.h"
-#include "app/channel_edit_page.h"
-#include "app/channel_grid.h"
-#include "app/confirm_dialog.h"
-#include "app/dtmf_page.h"
-#include "app/help.h"
-#include "app/pack_text.h"
-#include "app/port_choice_dialog.h"
-#include "app/write_problems_dialog.h"
+#include "app/channels/cell_text_edit.h"
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/language/pack_text.h"
+#include "app/options/dtmf_page.h"
+#include "app/radio/port_choice_dialog.h"
+#include "app/radio/write_problems_dialog.h"
+#include "app/shell/about_dialog.h"
+#include "app/shell/help.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"
 

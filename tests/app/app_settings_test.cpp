@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "app/app_settings.h"
+#include "app/shell/app_settings.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"
 

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/cell_text_edit.h"
-#include "app/channel_edit_page.h"
-#include "app/channel_grid.h"
-#include "app/channel_page.h"
-#include "app/confirm_dialog.h"
+#include "app/channels/cell_text_edit.h"
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
+#include "app/channels/channel_page.h"
+#include "app/dialogs/confirm_dialog.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
 #include "page_test_support.h"

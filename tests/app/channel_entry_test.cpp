@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/cell_text_edit.h"
+#include "app/channels/cell_text_edit.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
 

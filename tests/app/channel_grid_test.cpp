@@ -6,9 +6,9 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "app/channel_edit_page.h"
-#include "app/channel_grid.h"
-#include "app/channel_grid_model.h"
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
+#include "app/channels/channel_grid_model.h"
 #include "shell_fixture.h"
 
 namespace hm3300::app::test {

@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/confirm_dialog.h"
-#include "app/csv_import_report.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/files/csv_import_report.h"
 #include "csv/channel_csv.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"

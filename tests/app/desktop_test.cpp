@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "app/port_choice_dialog.h"
+#include "app/radio/port_choice_dialog.h"
 #include "shell_fixture.h"
 #include "support/environment.h"
 

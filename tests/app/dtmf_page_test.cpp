@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/document.h"
-#include "app/dtmf_page.h"
+#include "app/document/document.h"
+#include "app/options/dtmf_page.h"
 #include "page_test_support.h"
 
 namespace hm3300::app::test {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/channel_edit_page.h"
-#include "app/channel_grid.h"
-#include "app/channel_page.h"
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
+#include "app/channels/channel_page.h"
 #include "page_test_support.h"
 #include "shell_fixture.h"
 

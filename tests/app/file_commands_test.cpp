@@ -7,7 +7,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "app/confirm_dialog.h"
+#include "app/dialogs/confirm_dialog.h"
 #include "editor/confirm_actions.h"
 #include "shell_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QSignalSpy>
 
-#include "app/document.h"
-#include "app/function_options_page.h"
+#include "app/document/document.h"
+#include "app/options/function_options_page.h"
 #include "model/codeplug.h"
 #include "page_test_support.h"
 

@@ -7,10 +7,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/cell_text_edit.h"
-#include "app/channel_edit_page.h"
-#include "app/channel_grid.h"
-#include "app/channel_page.h"
+#include "app/channels/cell_text_edit.h"
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
+#include "app/channels/channel_page.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
 

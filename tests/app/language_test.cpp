@@ -10,10 +10,10 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "app/about_dialog.h"
-#include "app/confirm_dialog.h"
-#include "app/function_options_page.h"
-#include "app/help.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/options/function_options_page.h"
+#include "app/shell/about_dialog.h"
+#include "app/shell/help.h"
 #include "shell_fixture.h"
 
 namespace hm3300::app::test {

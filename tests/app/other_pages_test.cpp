@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "app/document.h"
-#include "app/other_functions_page.h"
-#include "app/side_key_page.h"
+#include "app/document/document.h"
+#include "app/options/other_functions_page.h"
+#include "app/options/side_key_page.h"
 #include "page_test_support.h"
 
 namespace hm3300::app::test {

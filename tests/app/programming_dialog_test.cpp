@@ -15,11 +15,11 @@
 #include <QtTest>
 #include <vector>
 
-#include "app/channel_edit_page.h"
-#include "app/channel_grid.h"
-#include "app/confirm_dialog.h"
-#include "app/programming_dialog.h"
-#include "app/write_problems_dialog.h"
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/radio/programming_dialog.h"
+#include "app/radio/write_problems_dialog.h"
 #include "shell_fixture.h"
 #include "support/environment.h"
 #include "support/virtual_radio.h"

@@ -7,8 +7,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "app/confirm_dialog.h"
-#include "app/row_commands.h"
+#include "app/channels/row_commands.h"
+#include "app/dialogs/confirm_dialog.h"
 #include "editing_window.h"
 
 namespace hm3300::app::test {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/confirm_dialog.h"
+#include "app/dialogs/confirm_dialog.h"
 
 namespace hm3300::app::test {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 
 namespace hm3300::app::test {
 

@@ -6,12 +6,12 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "app/channel_edit_page.h"
-#include "app/channel_grid.h"
-#include "app/function_options_page.h"
-#include "app/help.h"
-#include "app/other_functions_page.h"
-#include "app/skins.h"
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
+#include "app/options/function_options_page.h"
+#include "app/options/other_functions_page.h"
+#include "app/shell/help.h"
+#include "app/shell/skins.h"
 #include "shell_fixture.h"
 
 namespace hm3300::app::test {

@@ -5,9 +5,9 @@
 #include <QTime>
 #include <QtTest>
 
-#include "app/confirm_dialog.h"
-#include "app/document_origin.h"
-#include "app/programming_dialog.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/radio/programming_dialog.h"
+#include "app/shell/document_origin.h"
 #include "file/codeplug_file.h"
 #include "shell_fixture.h"
 #include "support/environment.h"

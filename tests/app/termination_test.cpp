@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/programming_dialog.h"
-#include "app/termination_signals.h"
+#include "app/radio/programming_dialog.h"
+#include "app/shell/termination_signals.h"
 #include "shell_fixture.h"
 #include "support/environment.h"
 #include "support/virtual_radio.h"

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/cell_text_edit.h"
-#include "app/confirm_dialog.h"
-#include "app/dtmf_page.h"
-#include "app/function_options_page.h"
+#include "app/channels/cell_text_edit.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/options/dtmf_page.h"
+#include "app/options/function_options_page.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/about_dialog.h"
-#include "app/confirm_dialog.h"
-#include "app/programming_dialog.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/radio/programming_dialog.h"
+#include "app/shell/about_dialog.h"
 #include "file/codeplug_file.h"
 #include "shell_fixture.h"
 

@@ -11,8 +11,8 @@
 #include <QSet>
 #include <QtTest>
 
-#include "app/confirm_dialog.h"
-#include "app/csv_import_report.h"
+#include "app/dialogs/confirm_dialog.h"
+#include "app/files/csv_import_report.h"
 #include "csv/channel_columns.h"
 #include "shell_fixture.h"
 #include "support/environment.h"

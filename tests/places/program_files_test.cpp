@@ -91,7 +91,7 @@ TEST_F(SettingsFolderTest, AProgramFolderThatCannotBeWrittenSendsThemToTheUser) 
 }
 
 // The operator's read-only myini.ini beside the program is read; only writing it is left
-// out (app/app_settings.h).
+// out (app/shell/app_settings.h).
 TEST_F(SettingsFolderTest, AReadOnlyFileInAWritableFolderStaysTheOneRead) {
     const fs::path lockedFile = folder.path() / "locked-file";
     fs::create_directories(lockedFile);

@@ -1,0 +1,107 @@
+// MainWindow: File → Import CSV and Export CSV, the channel list in the CSV layout of the
+// common open-source radio programmers.
+
+#include "app/dialogs/question_box.h"
+#include "app/files/csv_import_report.h"
+#include "app/language/pack_text.h"
+#include "app/shell/main_window.h"
+#include "csv/channel_csv.h"
+#include "file/file_io.h"
+#include "model/quoted_text.h"
+#include "model/text_ids.h"
+#include "places/local_path.h"
+
+namespace hm3300::app {
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+const QString kCsvExtension = QStringLiteral(".csv");
+
+// Rows whose Location is no channel 1-128 are typical of the lists other radios' programmers
+// export: the operator may have them put into the free channels instead.
+QMessageBox::StandardButton askToRenumber(QWidget* parent, const model::LanguagePack& pack,
+                                          int rows) {
+    return askQuestion(parent, pack, packText(pack, model::TextId::RenumberOffer).arg(rows),
+                       {QMessageBox::Yes, model::TextId::RenumberRows},
+                       {QMessageBox::No, model::TextId::KeepLocations});
+}
+
+}  // namespace
+
+// The program asks before replacing a file itself, once the extension is known.
+void MainWindow::createCsvFileDialogs() {
+    importCsvDialog_ = openFileDialog(menu_.fileImportCsv, kCsvFilter);
+    exportCsvDialog_ =
+        saveFileDialog(menu_.fileExportCsv, kCsvFilter, ReplaceQuestion::AskedByCommand);
+}
+
+void MainWindow::setCsvFileDialogs(FileNameDialog importDialog, FileNameDialog exportDialog) {
+    replaceDialog(importCsvDialog_, std::move(importDialog));
+    replaceDialog(exportCsvDialog_, std::move(exportDialog));
+}
+
+// The rows are imported into a copy, which replaces the document in one step once the
+// operator has seen what the import skips and changes: an import is one change of the
+// codeplug, whatever number of channels it sets, or none when it is cancelled.
+void MainWindow::importCsv() {
+    if (!commitChannelEdit()) {
+        return;
+    }
+    const QString path = importCsvDialog_(this, {});
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string localPath = places::localPath(path);
+    std::string bytes;
+    if (const auto error = file::readWholeFile(localPath, csv::kMaxChannelCsvSize, bytes)) {
+        showWarning(*error);
+        return;
+    }
+    model::Codeplug imported;
+    csv::CsvImport result;
+    const auto import = [&](csv::Placement placement) {
+        imported = document_.codeplug();
+        result = {};
+        const auto error =
+            csv::importChannelsCsv(bytes, imported, document_.texts(), result, placement);
+        if (error) {
+            showWarning(
+                {model::TextId::AboutThing, {model::quotedText(localPath), error->message}});
+        }
+        return !error;
+    };
+    if (!import(csv::Placement::AtLocations)) {
+        return;
+    }
+    if (result.outsideLocations > 0) {
+        const auto answer = askToRenumber(this, document_.pack(), result.outsideLocations);
+        if (answer == QMessageBox::Cancel ||
+            (answer == QMessageBox::Yes && !import(csv::Placement::IntoFreeChannels))) {
+            return;
+        }
+    }
+    if (!result.reports.empty() && !CsvImportReport(this).confirm(path, result, document_.pack())) {
+        return;
+    }
+    if (imported != document_.codeplug()) {
+        document_.replaceCodeplug(std::move(imported));
+    }
+}
+
+void MainWindow::exportCsv() {
+    if (!commitChannelEdit()) {
+        return;
+    }
+    const QString path = chooseSaveName(exportCsvDialog_, {}, kCsvExtension);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const auto error =
+            file::replaceFile(places::localPath(path),
+                              csv::exportChannelsCsv(document_.codeplug(), document_.texts()))) {
+        showWarning(*error);
+    }
+}
+
+}  // namespace hm3300::app
