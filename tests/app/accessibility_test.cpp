@@ -16,9 +16,11 @@
 #include "app/channels/channel_edit_page.h"
 #include "app/channels/channel_grid.h"
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/file_commands.h"
 #include "app/language/pack_text.h"
 #include "app/options/dtmf_page.h"
 #include "app/radio/port_choice_dialog.h"
+#include "app/radio/radio_commands.h"
 #include "app/radio/write_problems_dialog.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/help.h"
@@ -143,19 +145,22 @@ void walkPages(MainWindow& window, const QString& language, QStringList& unnamed
 
 void walkDialogs(MainWindow& window, const QString& language, QStringList& unnamed) {
     walkModal([&] { window.showAbout(); }, language + QStringLiteral(" about"), unnamed);
-    walkModal([&] { window.readFromRadio(); }, language + QStringLiteral(" port warning"), unnamed);
+    walkModal([&] { window.radioCommands().readFromRadio(); },
+              language + QStringLiteral(" port warning"), unnamed);
     walkModal([&] { window.chooseDevice(); }, language + QStringLiteral(" device chooser"),
               unnamed);
     walkModal(
         [&] {
-            window.showWriteProblems({{3, "TxFreq", model::Message("off the raster")},
-                                      {0, "Stun Code", model::Message("not DTMF")}});
+            window.radioCommands().showWriteProblems(
+                {{3, "TxFreq", model::Message("off the raster")},
+                 {0, "Stun Code", model::Message("not DTMF")}});
         },
         language + QStringLiteral(" write problems"), unnamed);
     // Changes that are not saved, then New: the question before they are set aside.
     window.document().codeplug().settings.setText(model::Option::BOT, "9");
     window.document().finishStep();
-    walkModal([&] { window.newFile(); }, language + QStringLiteral(" unsaved changes"), unnamed);
+    walkModal([&] { window.fileCommands().newFile(); },
+              language + QStringLiteral(" unsaved changes"), unnamed);
     window.document().markSaved();
 
     HelpWindow help(&window);
@@ -183,7 +188,7 @@ private slots:
         for (QAction* language : window->menu().languages) {
             language->trigger();
             walkPages(*window, language->text(), unnamed);
-            walkModal([&] { window->readFromRadio(); },
+            walkModal([&] { window->radioCommands().readFromRadio(); },
                       language->text() + QStringLiteral(" programming"), unnamed);
         }
         ::close(programEnd);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/csv_commands.h"
 #include "app/files/csv_import_report.h"
 #include "csv/channel_csv.h"
 #include "model/text_ids.h"
@@ -30,8 +31,9 @@ private slots:
         exportPath_.clear();
         folder_ = std::make_unique<AppFolder>();
         window_ = folder_->start();
-        window_->setCsvFileDialogs([this](QWidget*, const QString&) { return importPath_; },
-                                   [this](QWidget*, const QString&) { return exportPath_; });
+        window_->csvCommands().setFileDialogs(
+            [this](QWidget*, const QString&) { return importPath_; },
+            [this](QWidget*, const QString&) { return exportPath_; });
         window_->menu().languages[1]->trigger();
         // Band 1 at 400-470 MHz is active, with the 25 kHz step.
         model::Codeplug& codeplug = window_->document().codeplug();
@@ -113,7 +115,7 @@ private slots:
             QVERIFY(report);
             report->cancelButton()->click();
         }});
-        window_->importCsv();
+        window_->csvCommands().importCsv();
         QCOMPARE(answers.dialogs().size(), 1);
         QCOMPARE(replaced.count(), 0);
         QVERIFY(window_->document().codeplug() == before);
@@ -126,7 +128,7 @@ private slots:
         importPath_ = writeCsv(csv);
         {
             const ModalAnswers answers({pressButton(QMessageBox::Cancel)});
-            window_->importCsv();
+            window_->csvCommands().importCsv();
             QCOMPARE(answers.dialogs().size(), 1);
             QVERIFY2(answers.dialogs().front().startsWith(
                          QStringLiteral("QMessageBox: Rows of the file name locations outside "
@@ -136,7 +138,7 @@ private slots:
         }
         {
             const ModalAnswers answers({pressButton(QMessageBox::Yes)});
-            window_->importCsv();
+            window_->csvCommands().importCsv();
             QCOMPARE(answers.dialogs().size(), 1);  // no report: every row was imported
             const model::ChannelTable& channels = window_->document().codeplug().channels;
             QCOMPARE(channels.row(1)[ChannelField::RxFreq], "435.12500");
@@ -154,7 +156,7 @@ private slots:
                                                      QStringLiteral("1 imported, 2 skipped"));
                                             report->importButton()->click();
                                         }});
-            window_->importCsv();
+            window_->csvCommands().importCsv();
             QCOMPARE(answers.dialogs().size(), 2);
             const model::ChannelTable& channels = window_->document().codeplug().channels;
             QCOMPARE(channels.row(5)[ChannelField::Alias], "B");
@@ -167,7 +169,7 @@ private slots:
         importPath_ = folder_->file(QStringLiteral("broken.csv"));
         const model::Codeplug before = window_->document().codeplug();
         const QSignalSpy replaced(&window_->document(), &Document::replaced);
-        const QString text = warningShownBy([this] { window_->importCsv(); });
+        const QString text = warningShownBy([this] { window_->csvCommands().importCsv(); });
         QVERIFY2(text.endsWith(QStringLiteral(
                      "broken.csv\": line 2, field 2: the quoted field is never closed")),
                  qPrintable(text));
@@ -177,14 +179,14 @@ private slots:
 
     void exportAddsTheExtensionAndAsksBeforeReplacing() {
         exportPath_ = folder_->file(QStringLiteral("channels"));
-        window_->exportCsv();
+        window_->csvCommands().exportCsv();
         QVERIFY(folder_->read(QStringLiteral("channels.csv")).contains("\r\n1,,435.125000,"));
         QVERIFY(!QFile::exists(folder_->file(QStringLiteral("channels"))));
 
         folder_->write(QStringLiteral("channels.csv"), "kept");
         {
             const ModalAnswers answers({pressConfirmCancel});
-            window_->exportCsv();
+            window_->csvCommands().exportCsv();
             QCOMPARE(answers.dialogs().size(), 1);
             QVERIFY2(answers.dialogs().front().contains(QStringLiteral("channels.csv")),
                      qPrintable(answers.dialogs().front()));
@@ -192,18 +194,18 @@ private slots:
         QCOMPARE(folder_->read(QStringLiteral("channels.csv")), QByteArray("kept"));
         {
             const ModalAnswers answers({pressConfirmOk});
-            window_->exportCsv();
+            window_->csvCommands().exportCsv();
         }
         QVERIFY(folder_->read(QStringLiteral("channels.csv")).contains("\r\n1,,435.125000,"));
 
         // A name with an extension of its own keeps it.
         exportPath_ = folder_->file(QStringLiteral("list.txt"));
-        window_->exportCsv();
+        window_->csvCommands().exportCsv();
         QVERIFY(QFile::exists(folder_->file(QStringLiteral("list.txt"))));
     }
 
     void exportSavesTheChannelsAndCancelDoesNothing() {
-        window_->exportCsv();
+        window_->csvCommands().exportCsv();
         QVERIFY(!QFile::exists(folder_->file(QStringLiteral("out.csv"))));
 
         exportPath_ = folder_->file(QStringLiteral("out.csv"));
@@ -216,7 +218,7 @@ private slots:
 
     void aFailedExportIsReported() {
         exportPath_ = folder_->file(QStringLiteral("no-such-folder/out.csv"));
-        const QString text = warningShownBy([this] { window_->exportCsv(); });
+        const QString text = warningShownBy([this] { window_->csvCommands().exportCsv(); });
         QVERIFY2(text.contains(QStringLiteral("out.csv")), qPrintable(text));
     }
 

@@ -8,6 +8,7 @@
 #include "app/channels/channel_edit_page.h"
 #include "app/channels/channel_grid.h"
 #include "app/channels/channel_page.h"
+#include "app/files/file_commands.h"
 #include "page_test_support.h"
 #include "shell_fixture.h"
 
@@ -59,8 +60,9 @@ public:
     // Saves under `name` in the window's folder and returns the file's path.
     QString save(const QString& name = QStringLiteral("edited.p46")) {
         const QString path = folder_.file(name);
-        window_->setFileDialogs({}, [path](QWidget*, const QString&) { return path; });
-        window_->saveFile();
+        window_->fileCommands().setFileDialogs({},
+                                               [path](QWidget*, const QString&) { return path; });
+        window_->fileCommands().saveFile();
         return path;
     }
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/file_commands.h"
 #include "editor/confirm_actions.h"
 #include "shell_fixture.h"
 
@@ -88,8 +89,9 @@ private slots:
         savePath_.clear();
         folder_ = std::make_unique<AppFolder>();
         window_ = folder_->start();
-        window_->setFileDialogs([this](QWidget*, const QString&) { return openPath_; },
-                                [this](QWidget*, const QString&) { return savePath_; });
+        window_->fileCommands().setFileDialogs(
+            [this](QWidget*, const QString&) { return openPath_; },
+            [this](QWidget*, const QString&) { return savePath_; });
         editCodeplug(window_->document());
         window_->document().settings().setChoice(model::Option::SpareKeyAssignment, 2);
         // As if just opened: nothing to save, so New asks only its own question.
@@ -110,7 +112,7 @@ private slots:
             text = window_->message().textLabel()->text();
             QTest::mouseClick(window_->message().cancelButton(), Qt::LeftButton);
         });
-        window_->newFile();
+        window_->fileCommands().newFile();
         QVERIFY(answer.answered());
         QCOMPARE(caption, QStringLiteral("确认"));
         QVERIFY(text.contains(QStringLiteral("是否继续")));
@@ -144,7 +146,7 @@ private slots:
         QVERIFY(QFile::exists(savePath_ + QStringLiteral(".p46")));
 
         const ModalAnswer answer(pressOk);
-        window_->newFile();
+        window_->fileCommands().newFile();
         QVERIFY(answer.answered());
         window_->document().codeplug().bands = {};
 
@@ -160,8 +162,8 @@ private slots:
 
     void cancelledDialogsDoNothing() {
         const model::Codeplug before = window_->document().codeplug();
-        window_->openFile();
-        window_->saveFile();
+        window_->fileCommands().openFile();
+        window_->fileCommands().saveFile();
         QVERIFY(window_->document().codeplug() == before);
         QCOMPARE(window_->windowTitle(), QStringLiteral("KW3300[*]"));
     }
@@ -177,7 +179,7 @@ private slots:
 
         const model::Codeplug before = window_->document().codeplug();
         openPath_ = folder_->file(QStringLiteral("other.p46"));
-        const QString reason = warningOf(&MainWindow::openFile);
+        const QString reason = warningOf(&FileCommands::openFile);
         QVERIFY2(reason.startsWith(QStringLiteral("This file is not an HM-3300D codeplug.\n")),
                  qPrintable(reason));
         QVERIFY2(reason.endsWith(QStringLiteral("other.p46")), qPrintable(reason));
@@ -196,7 +198,7 @@ private slots:
 
         const model::Codeplug before = window_->document().codeplug();
         openPath_ = folder_->file(QStringLiteral("bad.p46"));
-        const QString reason = warningOf(&MainWindow::openFile);
+        const QString reason = warningOf(&FileCommands::openFile);
         // In the window's language, Chinese here.
         QVERIFY2(reason.contains(QStringLiteral("第 27 行")), qPrintable(reason));
         QVERIFY2(!reason.contains(QStringLiteral("expects")), qPrintable(reason));
@@ -212,7 +214,7 @@ private slots:
 
         const model::Codeplug before = window_->document().codeplug();
         openPath_ = folder_->file(QStringLiteral("cut.p46"));
-        const QString reason = warningOf(&MainWindow::openFile);
+        const QString reason = warningOf(&FileCommands::openFile);
         QVERIFY2(reason.contains(QStringLiteral("第 124 行：文件在此行中间就结束了")),
                  qPrintable(reason));
         QVERIFY(window_->document().codeplug() == before);
@@ -223,7 +225,7 @@ private slots:
         folder_->write(QStringLiteral("longer.p46"), folder_->read(QStringLiteral("good.p46")) +
                                                          "\r\nCH129 | 145.00000 | \r\n\r\n");
         openPath_ = folder_->file(QStringLiteral("longer.p46"));
-        window_->openFile();
+        window_->fileCommands().openFile();
         const QString message = window_->statusBar()->currentMessage();
         QVERIFY2(message.endsWith(
                      QStringLiteral("longer.p46\"：第 188 行：最后一个信道行之后的 3 行被忽略")),
@@ -231,19 +233,19 @@ private slots:
         QVERIFY(window_->bannerText().startsWith(QStringLiteral("     ")));
 
         openPath_ = folder_->file(QStringLiteral("good.p46"));
-        window_->openFile();
+        window_->fileCommands().openFile();
         QCOMPARE(window_->statusBar()->currentMessage(), QString());
     }
 
     void aMissingFileIsReported() {
         openPath_ = folder_->file(QStringLiteral("missing.p46"));
-        const QString reason = warningOf(&MainWindow::openFile);
+        const QString reason = warningOf(&FileCommands::openFile);
         QVERIFY2(reason.contains(QStringLiteral("missing.p46")), qPrintable(reason));
     }
 
     void aFailedSaveIsReported() {
         savePath_ = folder_->file(QStringLiteral("no-such-folder/new.p46"));
-        const QString reason = warningOf(&MainWindow::saveFile);
+        const QString reason = warningOf(&FileCommands::saveFile);
         QVERIFY2(reason.contains(QStringLiteral("new.p46")), qPrintable(reason));
     }
 
@@ -253,26 +255,26 @@ private:
     void saveAs(const QString& name) {
         savePath_ = folder_->file(name);
         const ModalAnswer unexpected(pressOk);
-        window_->saveFile();
+        window_->fileCommands().saveFile();
         QVERIFY(!unexpected.answered());
     }
 
     // Runs `command` and returns the text of the warning box it showed (closed with OK), or
     // an empty text when none showed.
     template <typename Result>
-    QString warningOf(Result (MainWindow::*command)()) {
+    QString warningOf(Result (FileCommands::*command)()) {
         QString text;
         const ModalAnswer answer([&](QWidget* dialog) {
             text = messageText(dialog);
             pressOk(dialog);
         });
-        (window_.get()->*command)();
+        (window_->fileCommands().*command)();
         return text;
     }
 
     void resetCodeplug() {
         const ModalAnswer answer(pressOk);
-        window_->newFile();
+        window_->fileCommands().newFile();
         QVERIFY(answer.answered());
     }
 

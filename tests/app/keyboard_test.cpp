@@ -11,6 +11,7 @@
 #include "app/channels/channel_edit_page.h"
 #include "app/channels/channel_grid.h"
 #include "app/channels/channel_page.h"
+#include "app/files/file_commands.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
 
@@ -124,7 +125,8 @@ private slots:
 
         // Ctrl+S saves; nothing but the keyboard was used.
         const QString path = editing.folder().file(QStringLiteral("keyboard.p46"));
-        editing.window().setFileDialogs({}, [path](QWidget*, const QString&) { return path; });
+        editing.window().fileCommands().setFileDialogs(
+            {}, [path](QWidget*, const QString&) { return path; });
         press(Qt::Key_S, Qt::ControlModifier);
         model::Codeplug saved;
         std::vector<file::ReadNotice> notices;

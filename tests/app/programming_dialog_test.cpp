@@ -18,7 +18,9 @@
 #include "app/channels/channel_edit_page.h"
 #include "app/channels/channel_grid.h"
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/file_commands.h"
 #include "app/radio/programming_dialog.h"
+#include "app/radio/radio_commands.h"
 #include "app/radio/write_problems_dialog.h"
 #include "shell_fixture.h"
 #include "support/environment.h"
@@ -80,7 +82,7 @@ struct DialogRecord {
 
 // Runs `command` (readFromRadio or writeToRadio); once the programming dialog is open, `whileOpen`
 // acts on it, then the dialog is closed with its close button.
-DialogRecord runCommand(MainWindow& window, void (MainWindow::*command)(),
+DialogRecord runCommand(MainWindow& window, void (RadioCommands::*command)(),
                         const std::function<void(ProgrammingDialog&)>& whileOpen) {
     DialogRecord record;
     ProgrammingDialog& dialog = window.programmingDialog();
@@ -105,7 +107,7 @@ DialogRecord runCommand(MainWindow& window, void (MainWindow::*command)(),
             record.closed = !dialog.isVisible();
         },
         &dialog);
-    (window.*command)();
+    (window.radioCommands().*command)();
     return record;
 }
 
@@ -115,7 +117,8 @@ void startRun(ProgrammingDialog& dialog) {
 }
 
 void openSample(MainWindow& window) {
-    QVERIFY(!window.openCodeplugFile(QStringLiteral(HM3300_SOURCE_DIR "/samples/sample.p46")));
+    QVERIFY(!window.fileCommands().openCodeplugFile(
+        QStringLiteral(HM3300_SOURCE_DIR "/samples/sample.p46")));
 }
 
 QTableView* channelGrid(const MainWindow& window) {
@@ -137,7 +140,7 @@ private slots:
         auto window = folder.start(folder.file(QStringLiteral("no-such-port")));
         const MessageAnswerer answerer(window->message());
         const DialogRecord dialog =
-            runCommand(*window, &MainWindow::readFromRadio, [](ProgrammingDialog&) {});
+            runCommand(*window, &RadioCommands::readFromRadio, [](ProgrammingDialog&) {});
         QVERIFY(!dialog.shown);
         QCOMPARE(answerer.messages().size(), std::size_t{1});
         const MessageRecord& message = answerer.messages().front();
@@ -167,7 +170,7 @@ private slots:
         bool visibleAfterClose = false;
         std::size_t messagesDuringRun = 0;
         const DialogRecord dialog =
-            runCommand(*window, &MainWindow::readFromRadio, [&](ProgrammingDialog& d) {
+            runCommand(*window, &RadioCommands::readFromRadio, [&](ProgrammingDialog& d) {
                 QTimer::singleShot(400, &d, [&] {
                     runningAtClose = d.runInProgress();
                     startEnabledDuringRun = d.startButton()->isEnabled();
@@ -231,7 +234,7 @@ private slots:
         const model::Codeplug shown = window->document().codeplug();
         const MessageAnswerer answerer(window->message());
 
-        runCommand(*window, &MainWindow::readFromRadio, startRun);
+        runCommand(*window, &RadioCommands::readFromRadio, startRun);
 
         QCOMPARE(answerer.messages().size(), std::size_t{1});
         const QString& detail = answerer.messages().front().detail;
@@ -254,7 +257,7 @@ private slots:
         const model::Codeplug shown = window->document().codeplug();
         const MessageAnswerer answerer(window->message());
 
-        runCommand(*window, &MainWindow::readFromRadio, startRun);
+        runCommand(*window, &RadioCommands::readFromRadio, startRun);
 
         QCOMPARE(answerer.messages().size(), std::size_t{1});
         QVERIFY(window->document().codeplug().channels == shown.channels);
@@ -304,7 +307,7 @@ private slots:
                 dialog->close();  // the test fails below; the run must not hang
             }
         });
-        const DialogRecord dialog = runCommand(*window, &MainWindow::writeToRadio, startRun);
+        const DialogRecord dialog = runCommand(*window, &RadioCommands::writeToRadio, startRun);
 
         QVERIFY(!dialog.shown);
         QVERIFY(answer.answered());
@@ -342,7 +345,7 @@ private slots:
 
         {
             const ModalAnswers answers({pressButton(QMessageBox::Cancel)});
-            window->readFromRadio();
+            window->radioCommands().readFromRadio();
             QCOMPARE(answers.dialogs().size(), 1);
         }
         QVERIFY(document.codeplug() == edited);
@@ -363,14 +366,14 @@ private slots:
                  outcome = programming->startButton()->accessibleDescription();
                  programming->closeButton()->click();
              }});
-        window->readFromRadio();
+        window->radioCommands().readFromRadio();
         QCOMPARE(answers.dialogs().size(), 2);
         QCOMPARE(gaugeSpoken.toInt(), 138);
         QCOMPARE(outcome, QStringLiteral("读频完成。"));
         const model::ChannelTable read = document.codeplug().channels;
         QVERIFY(!(read == edited.channels));
         QVERIFY(!window->isWindowModified());
-        QCOMPARE(window->currentFile(), QString());
+        QCOMPARE(window->fileCommands().currentFile(), QString());
 
         window->undo();
         QVERIFY(document.codeplug().channels == edited.channels);
@@ -392,7 +395,7 @@ private slots:
             openSample(*window);
             written = window->document().codeplug().channels;
             const MessageAnswerer answerer(window->message());
-            const DialogRecord dialog = runCommand(*window, &MainWindow::writeToRadio, startRun);
+            const DialogRecord dialog = runCommand(*window, &RadioCommands::writeToRadio, startRun);
             QVERIFY(answerer.messages().empty());
             QCOMPARE(dialog.gaugeValueAfterRun, 148);
             QVERIFY(dialog.startEnabledAfterRun);
@@ -405,7 +408,7 @@ private slots:
         window->menu().fastLink->trigger();
         QVERIFY(window->fastLink());
         const MessageAnswerer answerer(window->message());
-        const DialogRecord dialog = runCommand(*window, &MainWindow::readFromRadio, startRun);
+        const DialogRecord dialog = runCommand(*window, &RadioCommands::readFromRadio, startRun);
         QVERIFY(answerer.messages().empty());
         QCOMPARE(dialog.pacing, QStringLiteral("快速连接"));
         QCOMPARE(dialog.gaugeValueAfterRun, 138);

@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/file_commands.h"
 #include "app/radio/programming_dialog.h"
+#include "app/radio/radio_commands.h"
 #include "app/shell/document_origin.h"
 #include "file/codeplug_file.h"
 #include "shell_fixture.h"
@@ -23,13 +25,13 @@ private slots:
         // A read is backed up: into the test's folder.
         const testing::ScopedVariable data("XDG_DATA_HOME", folder.file("data").toStdString());
         auto window = folder.start();
-        const DocumentOrigin* origin = window->documentOrigin();
+        const DocumentOrigin* origin = &window->documentOrigin();
         QCOMPARE(origin->text(), QStringLiteral("新建的写频数据"));
 
         const QString radio = folder.file(QStringLiteral("radio.p46"));
         QVERIFY(!file::saveCodeplug(radio.toStdString(), window->document().codeplug(),
                                     window->document().pack()));
-        QVERIFY(!window->openCodeplugFile(radio));
+        QVERIFY(!window->fileCommands().openCodeplugFile(radio));
         QCOMPARE(origin->text(), QStringLiteral("radio.p46"));
         QCOMPARE(origin->toolTip(), radio);
         // Messages come and go over the banner; the name stays.
@@ -44,7 +46,7 @@ private slots:
         const QString read = QStringLiteral("read from %1 at ").arg(window->portPath());
         QVERIFY2(origin->text() == read + before || origin->text() == read + after,
                  qPrintable(origin->text()));
-        QCOMPARE(window->currentFile(), QString());
+        QCOMPARE(window->fileCommands().currentFile(), QString());
 
         // A write leaves the name as it was.
         emit window->programmingDialog().runSucceeded(link::RunMode::Write, 22000);
@@ -69,7 +71,7 @@ private slots:
         const AppFolder folder;
         auto window = folder.start();
         window->menu().languages[1]->trigger();  // English
-        window->showRunSummary(link::RunMode::Write, milliseconds);
+        window->radioCommands().showRunSummary(link::RunMode::Write, milliseconds);
         QCOMPARE(window->statusBar()->currentMessage(),
                  QStringLiteral("Wrote 0 channels to %1 in %2 s").arg(window->portPath(), said));
     }

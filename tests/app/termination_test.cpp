@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/files/file_commands.h"
 #include "app/radio/programming_dialog.h"
+#include "app/radio/radio_commands.h"
 #include "app/shell/termination_signals.h"
 #include "shell_fixture.h"
 #include "support/environment.h"
@@ -44,7 +46,8 @@ private slots:
         QGuiApplication::setQuitOnLastWindowClosed(false);
 
         auto window = folder.start(port);
-        QVERIFY(!window->openCodeplugFile(QStringLiteral(HM3300_SOURCE_DIR "/samples/sample.p46")));
+        QVERIFY(!window->fileCommands().openCodeplugFile(
+            QStringLiteral(HM3300_SOURCE_DIR "/samples/sample.p46")));
         window->document().codeplug().channels.row(1)[model::ChannelField::Alias] = "KEPT";
         window->document().finishStep();
         QVERIFY(window->document().isModified());
@@ -59,7 +62,7 @@ private slots:
                 dialog.startButton()->click();
             },
             &dialog);
-        window->writeToRadio();
+        window->radioCommands().writeToRadio();
         QTRY_VERIFY(!window->isVisible());
         QVERIFY(!dialog.isVisible());
 
@@ -78,7 +81,7 @@ private slots:
         QCOMPARE(next->document().codeplug().channels.row(1)[model::ChannelField::Alias],
                  std::string("KEPT"));
         QVERIFY(next->document().isModified());
-        QCOMPARE(next->currentFile(), QString());
+        QCOMPARE(next->fileCommands().currentFile(), QString());
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("cache/hm3300d/unsaved.p46"))));
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }

@@ -9,6 +9,7 @@
 
 #include "app/channels/cell_text_edit.h"
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/file_commands.h"
 #include "app/options/dtmf_page.h"
 #include "app/options/function_options_page.h"
 #include "editing_window.h"
@@ -103,15 +104,16 @@ private slots:
             editing.button("clearChannelsButton")->click();
         }
         stepDone("clear all");
-        window.setFileDialogs([&](QWidget*, const QString&) { return otherFile; }, {});
+        window.fileCommands().setFileDialogs([&](QWidget*, const QString&) { return otherFile; },
+                                             {});
         {
             const ModalAnswers answers({pressButton(QMessageBox::Discard)});
-            window.openFile();
+            window.fileCommands().openFile();
         }
         stepDone("open");
         {
             const ModalAnswers answers({pressConfirmOk});
-            window.newFile();
+            window.fileCommands().newFile();
         }
         stepDone("new");
         // The dialogs took the window's activation along.
@@ -192,7 +194,7 @@ private slots:
             QCOMPARE(memory->currentIndex(), shown ? 0 : 1);
         };
         followsTheFile(false);
-        QVERIFY(!window.openCodeplugFile(otherFile));
+        QVERIFY(!window.fileCommands().openCodeplugFile(otherFile));
         followsTheFile(true);
         QCOMPARE(editing.document().settings().choice(model::Option::MR_freq_MR_CH), 0);
         window.undo();

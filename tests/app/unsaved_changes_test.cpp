@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/file_commands.h"
 #include "app/radio/programming_dialog.h"
+#include "app/radio/radio_commands.h"
 #include "app/shell/about_dialog.h"
 #include "file/codeplug_file.h"
 #include "shell_fixture.h"
@@ -36,11 +38,12 @@ public:
         // Active, so that the window's shortcuts work.
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        window_->setFileDialogs([this](QWidget*, const QString&) { return openPath; },
-                                [this](QWidget*, const QString& proposed) {
-                                    proposedName = proposed;
-                                    return savePath;
-                                });
+        window_->fileCommands().setFileDialogs(
+            [this](QWidget*, const QString&) { return openPath; },
+            [this](QWidget*, const QString& proposed) {
+                proposedName = proposed;
+                return savePath;
+            });
         model::Codeplug other;
         other.channels.row(7)[ChannelField::RxFreq] = "145.50000";
         other.channels.row(7).fillNewChannelDefaults(document().texts());
@@ -49,7 +52,7 @@ public:
         addChannel(1, "435.12500");
         QVERIFY(!file::saveCodeplug(startFile().toStdString(), document().codeplug(),
                                     document().pack()));
-        QVERIFY(!window_->openCodeplugFile(startFile()));
+        QVERIFY(!window_->fileCommands().openCodeplugFile(startFile()));
         QVERIFY(!window_->isWindowModified());
         addChannel(2, "446.00625");
         edited = document().codeplug();
@@ -94,7 +97,7 @@ private slots:
         window.redo();
         QVERIFY(window.isWindowModified());
         edited.savePath = edited.folder().file(QStringLiteral("saved"));
-        QVERIFY(window.saveFile());
+        QVERIFY(window.fileCommands().saveFile());
         QVERIFY(!window.isWindowModified());
     }
 
@@ -131,11 +134,11 @@ private slots:
         if (command == QStringLiteral("quit")) {
             window.close();
         } else if (command == QStringLiteral("new")) {
-            window.newFile();
+            window.fileCommands().newFile();
         } else if (command == QStringLiteral("open")) {
-            window.openFile();
+            window.fileCommands().openFile();
         } else {
-            window.readFromRadio();
+            window.radioCommands().readFromRadio();
         }
 
         QVERIFY(!answers.dialogs().isEmpty());
@@ -164,7 +167,7 @@ private slots:
             const model::ChannelTable& channels = edited.document().codeplug().channels;
             QVERIFY(channels.row(7) == readChannels(other, edited.document().texts()).row(7));
             QVERIFY(!channels.row(1).exists() && !channels.row(2).exists());
-            QCOMPARE(window.currentFile(), other);
+            QCOMPARE(window.fileCommands().currentFile(), other);
         } else {
             QCOMPARE(answers.dialogs().size(), 2);
             QVERIFY2(answers.dialogs()[1].startsWith(QStringLiteral("ConfirmDialog: 无法打开")),
@@ -178,7 +181,7 @@ private slots:
         window.undo();
         edited.openPath = edited.folder().file(QStringLiteral("other.p46"));
         const ModalAnswers answers({});
-        window.openFile();
+        window.fileCommands().openFile();
         QVERIFY(window.close());
         QVERIFY2(answers.dialogs().isEmpty(), qPrintable(answers.dialogs().join('\n')));
     }
@@ -190,14 +193,14 @@ private slots:
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(edited.proposedName, edited.startFile());
         const QString copy = edited.folder().file(QStringLiteral("copy.p46"));
-        QCOMPARE(window.currentFile(), copy);
+        QCOMPARE(window.fileCommands().currentFile(), copy);
         const QByteArray first = edited.folder().read(QStringLiteral("copy.p46"));
         QVERIFY(first.startsWith("HM-3300 MEMORY CHANNEL\r\n"));
 
         edited.addChannel(3, "447.00000");
         {
             const ModalAnswers answers({pressConfirmCancel});
-            QVERIFY(!window.saveFile());
+            QVERIFY(!window.fileCommands().saveFile());
             QCOMPARE(answers.dialogs().size(), 1);
             QVERIFY2(answers.dialogs().front().contains(QStringLiteral("copy.p46")),
                      qPrintable(answers.dialogs().front()));
@@ -206,14 +209,14 @@ private slots:
         QVERIFY(window.isWindowModified());
         {
             const ModalAnswers answers({pressConfirmOk});
-            QVERIFY(window.saveFile());
+            QVERIFY(window.fileCommands().saveFile());
         }
         QVERIFY(edited.folder().read(QStringLiteral("copy.p46")) != first);
         QVERIFY(!window.isWindowModified());
 
         // A name with an extension of its own keeps it.
         edited.savePath = edited.folder().file(QStringLiteral("copy.txt"));
-        QVERIFY(window.saveFile());
+        QVERIFY(window.fileCommands().saveFile());
         QVERIFY(QFileInfo::exists(edited.savePath));
     }
 
@@ -241,7 +244,7 @@ private slots:
                     folder.file(QStringLiteral("sample.p46")));
         const QString path = folder.file(QStringLiteral("sample.p46"));
         auto window = folder.start({}, path);
-        QTRY_COMPARE(window->currentFile(), path);
+        QTRY_COMPARE(window->fileCommands().currentFile(), path);
         QVERIFY(window->document().codeplug().channels.row(1).exists());
         QVERIFY(!window->isWindowModified());
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("HM-3300D    [")));
@@ -253,7 +256,7 @@ private slots:
         QTRY_COMPARE(answers.dialogs().size(), 1);
         QVERIFY2(answers.dialogs().front().contains(QStringLiteral("此文件不是 HM-3300D 频率文件")),
                  qPrintable(answers.dialogs().front()));
-        QCOMPARE(other->currentFile(), QString());
+        QCOMPARE(other->fileCommands().currentFile(), QString());
     }
 
     // The dialogs' title bars offer closing only; the main window, which may grow, may be

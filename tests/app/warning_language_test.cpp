@@ -12,7 +12,10 @@
 #include <QtTest>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/files/csv_commands.h"
 #include "app/files/csv_import_report.h"
+#include "app/files/file_commands.h"
+#include "app/radio/radio_commands.h"
 #include "csv/channel_columns.h"
 #include "shell_fixture.h"
 #include "support/environment.h"
@@ -150,14 +153,15 @@ private slots:
         model::selectOrAddBand(window->document().codeplug().bands[model::BandListId::BAND_Rx],
                                "400-470MHz");
         QString csvPath;
-        window->setCsvFileDialogs([&csvPath](QWidget*, const QString&) { return csvPath; }, {});
-        window->setFileDialogs(
+        window->csvCommands().setFileDialogs(
+            [&csvPath](QWidget*, const QString&) { return csvPath; }, {});
+        window->fileCommands().setFileDialogs(
             [&folder](QWidget*, const QString&) { return folder.file(QStringLiteral("no.p46")); },
             {});
 
         QStringList warnings;
-        warnings << warningsOf([&] { window->openFile(); });
-        warnings << warningsOf([&] { window->readFromRadio(); });
+        warnings << warningsOf([&] { window->fileCommands().openFile(); });
+        warnings << warningsOf([&] { window->radioCommands().readFromRadio(); });
         {
             const ScopedVariable data("XDG_DATA_HOME",
                                       folder.file(QStringLiteral("blocker")).toStdString());
@@ -165,7 +169,7 @@ private slots:
         }
         for (const char* name : {"quote.csv", "header.csv", "rows.csv"}) {
             csvPath = folder.file(QString::fromLatin1(name));
-            warnings << warningsOf([&] { window->importCsv(); });
+            warnings << warningsOf([&] { window->csvCommands().importCsv(); });
         }
 
         QCOMPARE(warnings.size(), 7);

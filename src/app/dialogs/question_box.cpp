@@ -22,4 +22,8 @@ QMessageBox::StandardButton askQuestion(QWidget* parent, const model::LanguagePa
     return pressed == first.button || pressed == second.button ? pressed : QMessageBox::Cancel;
 }
 
+void showWarningBox(QWidget* parent, const model::LanguagePack& pack, const QString& text) {
+    QMessageBox::warning(parent, warningCaption(pack), text);
+}
+
 }  // namespace hm3300::app

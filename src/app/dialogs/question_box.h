@@ -1,5 +1,6 @@
 #pragma once
-// A question with two answers and Cancel, asked in the language of a pack.
+// The program's message boxes in the language of a pack: a question with two answers and
+// Cancel, and a warning.
 
 #include <QMessageBox>
 
@@ -20,5 +21,9 @@ struct QuestionAnswer {
 QMessageBox::StandardButton askQuestion(QWidget* parent, const model::LanguagePack& pack,
                                         const QString& text, QuestionAnswer first,
                                         QuestionAnswer second);
+
+// A warning under the caption WarnTitle: a file or the help could not be used. `text` is in
+// the language of `pack` already.
+void showWarningBox(QWidget* parent, const model::LanguagePack& pack, const QString& text);
 
 }  // namespace hm3300::app

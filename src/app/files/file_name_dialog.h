@@ -9,7 +9,13 @@
 class QAction;
 class QWidget;
 
+namespace hm3300::model {
+class LanguagePack;
+}
+
 namespace hm3300::app {
+
+class ConfirmDialog;
 
 // Asks for a file name, proposing `proposed` (the current file, or empty); returns an empty
 // string when cancelled.
@@ -25,5 +31,12 @@ FileNameDialog saveFileDialog(const QAction* item, const QString& filter, Replac
 
 // `dialog` becomes `replacement`, unless that is empty (a test replacing some dialogs only).
 void replaceDialog(FileNameDialog& dialog, FileNameDialog replacement);
+
+// Save and Export CSV: asks with `dialog` for a file name, proposing `proposed`, adds
+// `extension` to a name without one and asks with `message` before a file is replaced.
+// Empty when the operator cancels either question.
+QString chooseSaveName(QWidget* parent, ConfirmDialog& message, const model::LanguagePack& pack,
+                       const FileNameDialog& dialog, const QString& proposed,
+                       const QString& extension);
 
 }  // namespace hm3300::app

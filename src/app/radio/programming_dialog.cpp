@@ -16,8 +16,7 @@
 #include "app/dialogs/confirm_dialog.h"
 #include "app/document/document.h"
 #include "app/language/pack_text.h"
-#include "app/options/dtmf_page.h"
-#include "app/shell/main_window.h"
+#include "app/shell/command_host.h"
 #include "link/link_trace.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
@@ -41,11 +40,11 @@ QString lastRunTracePath() {
 
 }  // namespace
 
-ProgrammingDialog::ProgrammingDialog(MainWindow& window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      window_(window),
-      document_(window.document()),
+ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
+    : QDialog(host.dialogParent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
+      host_(host),
+      document_(document),
       session_(ports_, waiter_, document_.codeplug(), document_.texts()),
       progressBar_(new QProgressBar),
       startButton_(new QPushButton),
@@ -149,7 +148,7 @@ void ProgrammingDialog::showEvent(QShowEvent* event) {
         move(screen->availableGeometry().center() - rect().center());
     }
     startButton_->setFocus();
-    window_.dtmfPage()->hideCallEditor();
+    host_.closeOverlayEditors();
 }
 
 void ProgrammingDialog::showProgress(int value) {
@@ -249,12 +248,12 @@ void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QSt
     }
     if (outcome.failure == link::RunFailure::NotForThisRadio) {
         // Not a failure of the link: the radio answered, and cannot take this codeplug.
-        window_.message().showMessage(warningCaption(pack), messageText(outcome.description, pack),
-                                      editor::PendingCommand::MessageOnly,
-                                      detail.join(QLatin1Char('\n')));
+        host_.message().showMessage(warningCaption(pack), messageText(outcome.description, pack),
+                                    editor::PendingCommand::MessageOnly,
+                                    detail.join(QLatin1Char('\n')));
         return;
     }
-    window_.message().showWarning(model::TextId::LinkErrorText, detail.join(QLatin1Char('\n')));
+    host_.message().showWarning(model::TextId::LinkErrorText, detail.join(QLatin1Char('\n')));
 }
 
 // A run that ended well may still have something to say: a radio that reports no bands.
@@ -265,8 +264,8 @@ void ProgrammingDialog::reportWarnings(const link::RunOutcome& outcome) {
         warnings.append(messageText(warning, pack));
     }
     if (!warnings.isEmpty()) {
-        window_.message().showMessage(warningCaption(pack), warnings.join(QLatin1Char('\n')),
-                                      editor::PendingCommand::MessageOnly);
+        host_.message().showMessage(warningCaption(pack), warnings.join(QLatin1Char('\n')),
+                                    editor::PendingCommand::MessageOnly);
     }
 }
 

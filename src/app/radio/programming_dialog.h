@@ -21,8 +21,8 @@ class QPushButton;
 
 namespace hm3300::app {
 
+class CommandHost;
 class Document;
-class MainWindow;
 
 class ProgrammingDialog : public QDialog {
     Q_OBJECT
@@ -30,8 +30,8 @@ class ProgrammingDialog : public QDialog {
 public:
     static constexpr int kHeight = 220;
 
-    // A dialog of `window`, created before the window's ConfirmDialog.
-    explicit ProgrammingDialog(MainWindow& window);
+    // A dialog of the host's window, created before the window's ConfirmDialog.
+    ProgrammingDialog(CommandHost& host, Document& document);
     ~ProgrammingDialog() override;
 
     // Opens the radio session for runs in `mode` on `options`' port, with the gauge at 0 of
@@ -77,7 +77,7 @@ private:
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
     void reportWarnings(const link::RunOutcome& outcome);
 
-    MainWindow& window_;
+    CommandHost& host_;
     Document& document_;
     bool running_ = false;
     bool exitRequested_ = false;

@@ -17,12 +17,16 @@
 #include "app/channels/channel_grid.h"
 #include "app/channels/channel_page.h"
 #include "app/dialogs/confirm_dialog.h"
+#include "app/dialogs/question_box.h"
+#include "app/files/csv_commands.h"
+#include "app/files/file_commands.h"
 #include "app/language/pack_text.h"
 #include "app/options/dtmf_page.h"
 #include "app/options/function_options_page.h"
 #include "app/options/other_functions_page.h"
 #include "app/options/side_key_page.h"
 #include "app/radio/programming_dialog.h"
+#include "app/radio/radio_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/document_origin.h"
 #include "app/shell/help.h"
@@ -70,13 +74,12 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
     statusBar()->addPermanentWidget(origin_);
     statusBar()->setSizeGripEnabled(false);
     connectMenu();
-    createFileDialogs();
 
     restoreSettings();
     placeOnDesktop();
 
     about_ = new AboutDialog(this);
-    createProgrammingDialog();
+    createCommands();
     message_ = new ConfirmDialog(document_, this);
     connectChannelEditing();
     connectRowCommands();
@@ -109,17 +112,41 @@ void MainWindow::createPages() {
     });
 }
 
+void MainWindow::createCommands() {
+    files_ = new FileCommands(*this, document_, menu_, this);
+    csv_ = new CsvCommands(*this, document_, menu_, this);
+    radio_ = new RadioCommands(*this, document_, *files_, menu_, this);
+    // Out of the run's own call, which has still to return.
+    connect(&radio_->dialog(), &ProgrammingDialog::runStoppedForExit, this,
+            &MainWindow::finishEnding, Qt::QueuedConnection);
+
+    for (QAction* item : {menu_.fileNew, menu_.newButton}) {
+        connect(item, &QAction::triggered, files_, &FileCommands::newFile);
+    }
+    for (QAction* item : {menu_.fileOpen, menu_.openButton}) {
+        connect(item, &QAction::triggered, files_, &FileCommands::openFile);
+    }
+    for (QAction* item : {menu_.fileSave, menu_.saveButton}) {
+        connect(item, &QAction::triggered, files_, &FileCommands::saveFile);
+    }
+    connect(menu_.fileImportCsv, &QAction::triggered, csv_, &CsvCommands::importCsv);
+    connect(menu_.fileExportCsv, &QAction::triggered, csv_, &CsvCommands::exportCsv);
+    for (QAction* item : {menu_.read, menu_.readButton}) {
+        connect(item, &QAction::triggered, radio_, &RadioCommands::readFromRadio);
+    }
+    for (QAction* item : {menu_.write, menu_.writeButton}) {
+        connect(item, &QAction::triggered, radio_, &RadioCommands::writeToRadio);
+    }
+}
+
+ProgrammingDialog& MainWindow::programmingDialog() const {
+    return radio_->dialog();
+}
+
 void MainWindow::connectMenu() {
-    connect(menu_.fileNew, &QAction::triggered, this, &MainWindow::newFile);
-    connect(menu_.fileOpen, &QAction::triggered, this, &MainWindow::openFile);
-    connect(menu_.fileSave, &QAction::triggered, this, &MainWindow::saveFile);
-    connect(menu_.fileImportCsv, &QAction::triggered, this, &MainWindow::importCsv);
-    connect(menu_.fileExportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
     connect(menu_.fileExit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.undo, &QAction::triggered, this, &MainWindow::undo);
     connect(menu_.redo, &QAction::triggered, this, &MainWindow::redo);
-    connect(menu_.read, &QAction::triggered, this, &MainWindow::readFromRadio);
-    connect(menu_.write, &QAction::triggered, this, &MainWindow::writeToRadio);
     for (int page = 0; page < static_cast<int>(menu_.pageItems.size()); ++page) {
         connect(menu_.pageItems[static_cast<std::size_t>(page)], &QAction::triggered, this,
                 [this, page] { pages_->setCurrentIndex(page); });
@@ -147,11 +174,6 @@ void MainWindow::connectMenu() {
     connect(menu_.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(menu_.backupsFolder, &QAction::triggered, this, &MainWindow::showBackupsFolder);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(menu_.newButton, &QAction::triggered, this, &MainWindow::newFile);
-    connect(menu_.openButton, &QAction::triggered, this, &MainWindow::openFile);
-    connect(menu_.saveButton, &QAction::triggered, this, &MainWindow::saveFile);
-    connect(menu_.readButton, &QAction::triggered, this, &MainWindow::readFromRadio);
-    connect(menu_.writeButton, &QAction::triggered, this, &MainWindow::writeToRadio);
 }
 
 // The stored choices are applied by the same actions the operator's menu choices run, before
@@ -236,7 +258,7 @@ void MainWindow::showSettingsNotices() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ending_ && !askToSaveChanges()) {
+    if (!ending_ && !files_->askToSaveChanges()) {
         event->ignore();
         return;
     }
@@ -246,6 +268,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 QString MainWindow::bannerText() const {
     return banner_->text();
+}
+
+link::SessionOptions MainWindow::sessionOptions() const {
+    return {portPath().toStdString(), commMode() == kSingleHead,
+            fastLink() ? link::Pacing::Fast : link::Pacing::Fixed};
+}
+
+void MainWindow::showStatus(const QString& text) {
+    if (text.isEmpty()) {
+        statusBar()->clearMessage();
+    } else {
+        statusBar()->showMessage(text);
+    }
 }
 
 void MainWindow::setBanner(const QString& text) {
@@ -298,8 +333,9 @@ void MainWindow::followHistory() {
 void MainWindow::showHelp() {
     const QString path = userGuidePath(options_.appFolder, document_.language());
     if (path.isEmpty()) {
-        showWarning({model::TextId::GuideMissing,
-                     {QDir::toNativeSeparators(options_.appFolder).toStdString()}});
+        showWarning(messageText({model::TextId::GuideMissing,
+                                 {QDir::toNativeSeparators(options_.appFolder).toStdString()}},
+                                document_.pack()));
         return;
     }
     if (help_ == nullptr) {
@@ -310,6 +346,26 @@ void MainWindow::showHelp() {
 
 void MainWindow::showAbout() {
     about_->exec();
+}
+
+void MainWindow::showWarning(const QString& text) {
+    showWarningBox(this, document_.pack(), text);
+}
+
+void MainWindow::undo() {
+    finishTypingForHistory();
+    document_.undo();
+}
+
+void MainWindow::redo() {
+    finishTypingForHistory();
+    document_.redo();
+}
+
+void MainWindow::finishTypingForHistory() {
+    editing_->commitPending();
+    channelEditPage_->grid()->hideOverlayEditors();
+    dtmfPage_->hideCallEditor();
 }
 
 }  // namespace hm3300::app

@@ -1,10 +1,8 @@
-// MainWindow: its place on the desktop: the device behind each port, the backup of every
-// read, and a file named on the command line.
+// MainWindow: its place on the desktop: the device behind each port and the folder of the
+// backups.
 
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QStatusBar>
 #include <QUrl>
 
 #include "app/language/pack_text.h"
@@ -32,16 +30,6 @@ void MainWindow::chooseDevice() {
     settings_.portPaths[index] = dialog.device();
     portPaths_[index] = dialog.device();
     showPortDevices();
-}
-
-QString MainWindow::keepReadBackup() {
-    const places::BackupResult backup =
-        places::saveBackup(document_.codeplug(), document_.pack(), QDateTime::currentDateTime());
-    const model::LanguagePack& pack = document_.pack();
-    return backup.ok() ? packText(pack, model::TextId::BackupSaved) + QLatin1Char(' ') +
-                             QDir::toNativeSeparators(backup.path)
-                       : packText(pack, model::TextId::BackupFailed) + QLatin1Char(' ') +
-                             messageText(backup.error, pack);
 }
 
 void MainWindow::showBackupsFolder() {

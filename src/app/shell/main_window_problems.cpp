@@ -1,5 +1,5 @@
-// MainWindow: a codeplug the write check refuses. Every problem is listed by channel and
-// field in the current language, and double-clicking one shows where it is.
+// MainWindow: the problems of a codeplug the write check refuses, as the window shows them:
+// each field named as the operator sees it, and the place of each problem.
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -10,8 +10,8 @@
 #include "app/channels/channel_grid.h"
 #include "app/channels/channel_page.h"
 #include "app/language/pack_text.h"
-#include "app/radio/write_problems_dialog.h"
 #include "app/shell/main_window.h"
+#include "codec/write_check.h"
 #include "editor/edit_state.h"
 #include "model/channel.h"
 #include "model/text_ids.h"
@@ -51,16 +51,6 @@ QString controlCaption(const QWidget& window, QWidget* control) {
 }
 
 }  // namespace
-
-void MainWindow::showWriteProblems(std::vector<codec::WriteProblem> problems) {
-    if (writeProblems_ == nullptr) {
-        writeProblems_ = new WriteProblemsDialog(this);
-    }
-    writeProblems_->showProblems(
-        std::move(problems), document_.pack(),
-        [this](const codec::WriteProblem& problem) { return fieldCaption(problem); },
-        [this](const codec::WriteProblem& problem) { showProblemPlace(problem); });
-}
 
 // A channel field is named as its grid column or its control on the channel page is.
 QString MainWindow::fieldCaption(const codec::WriteProblem& problem) const {

@@ -13,8 +13,10 @@
 #include <functional>
 #include <iostream>
 
+#include "app/files/file_commands.h"
 #include "app/language/pack_text.h"
 #include "app/radio/programming_dialog.h"
+#include "app/radio/radio_commands.h"
 #include "app/shell/help.h"
 #include "app/shell/main_window.h"
 
@@ -101,7 +103,7 @@ bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Languag
     const QString suffix =
         QStringLiteral("-%1.png").arg(QString::fromLatin1(model::packName(language)));
     return save(editMenuPicture(window), target, QStringLiteral("edit-menu") + suffix) &&
-           save(modalDialogPicture([&window] { window.readFromRadio(); }), target,
+           save(modalDialogPicture([&window] { window.radioCommands().readFromRadio(); }), target,
                 QStringLiteral("warning") + suffix) &&
            save(helpPicture(window), target, QStringLiteral("help") + suffix) &&
            save(modalDialogPicture([&window] { window.showAbout(); }), target,
@@ -125,7 +127,7 @@ int takeScreenshots(MainWindow& window, const QString& folder) {
     }
     const QString codeplug = qEnvironmentVariable("HM3300_SCREENSHOT_CODEPLUG");
     if (!codeplug.isEmpty()) {
-        if (const auto error = window.openCodeplugFile(codeplug)) {
+        if (const auto error = window.fileCommands().openCodeplugFile(codeplug)) {
             std::cerr << "hm3300d: " << error->message << '\n';
             return 1;
         }

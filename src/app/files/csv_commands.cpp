@@ -1,10 +1,11 @@
-// MainWindow: File → Import CSV and Export CSV, the channel list in the CSV layout of the
-// common open-source radio programmers.
+#include "app/files/csv_commands.h"
 
 #include "app/dialogs/question_box.h"
+#include "app/document/document.h"
 #include "app/files/csv_import_report.h"
 #include "app/language/pack_text.h"
-#include "app/shell/main_window.h"
+#include "app/shell/command_host.h"
+#include "app/shell/main_menu.h"
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
 #include "model/quoted_text.h"
@@ -30,25 +31,28 @@ QMessageBox::StandardButton askToRenumber(QWidget* parent, const model::Language
 }  // namespace
 
 // The program asks before replacing a file itself, once the extension is known.
-void MainWindow::createCsvFileDialogs() {
-    importCsvDialog_ = openFileDialog(menu_.fileImportCsv, kCsvFilter);
-    exportCsvDialog_ =
-        saveFileDialog(menu_.fileExportCsv, kCsvFilter, ReplaceQuestion::AskedByCommand);
-}
+CsvCommands::CsvCommands(CommandHost& host, Document& document, const MainMenu& menu,
+                         QObject* parent)
+    : QObject(parent),
+      host_(host),
+      document_(document),
+      importDialog_(openFileDialog(menu.fileImportCsv, kCsvFilter)),
+      exportDialog_(
+          saveFileDialog(menu.fileExportCsv, kCsvFilter, ReplaceQuestion::AskedByCommand)) {}
 
-void MainWindow::setCsvFileDialogs(FileNameDialog importDialog, FileNameDialog exportDialog) {
-    replaceDialog(importCsvDialog_, std::move(importDialog));
-    replaceDialog(exportCsvDialog_, std::move(exportDialog));
+void CsvCommands::setFileDialogs(FileNameDialog importDialog, FileNameDialog exportDialog) {
+    replaceDialog(importDialog_, std::move(importDialog));
+    replaceDialog(exportDialog_, std::move(exportDialog));
 }
 
 // The rows are imported into a copy, which replaces the document in one step once the
-// operator has seen what the import skips and changes: an import is one change of the
-// codeplug, whatever number of channels it sets, or none when it is cancelled.
-void MainWindow::importCsv() {
-    if (!commitChannelEdit()) {
+// operator has seen what the import skips and changes.
+void CsvCommands::importCsv() {
+    if (!host_.finishChannelEdit()) {
         return;
     }
-    const QString path = importCsvDialog_(this, {});
+    QWidget* parent = host_.dialogParent();
+    const QString path = importDialog_(parent, {});
     if (path.isEmpty()) {
         return;
     }
@@ -75,13 +79,14 @@ void MainWindow::importCsv() {
         return;
     }
     if (result.outsideLocations > 0) {
-        const auto answer = askToRenumber(this, document_.pack(), result.outsideLocations);
+        const auto answer = askToRenumber(parent, document_.pack(), result.outsideLocations);
         if (answer == QMessageBox::Cancel ||
             (answer == QMessageBox::Yes && !import(csv::Placement::IntoFreeChannels))) {
             return;
         }
     }
-    if (!result.reports.empty() && !CsvImportReport(this).confirm(path, result, document_.pack())) {
+    if (!result.reports.empty() &&
+        !CsvImportReport(parent).confirm(path, result, document_.pack())) {
         return;
     }
     if (imported != document_.codeplug()) {
@@ -89,11 +94,12 @@ void MainWindow::importCsv() {
     }
 }
 
-void MainWindow::exportCsv() {
-    if (!commitChannelEdit()) {
+void CsvCommands::exportCsv() {
+    if (!host_.finishChannelEdit()) {
         return;
     }
-    const QString path = chooseSaveName(exportCsvDialog_, {}, kCsvExtension);
+    const QString path = chooseSaveName(host_.dialogParent(), host_.message(), document_.pack(),
+                                        exportDialog_, {}, kCsvExtension);
     if (path.isEmpty()) {
         return;
     }
@@ -102,6 +108,10 @@ void MainWindow::exportCsv() {
                               csv::exportChannelsCsv(document_.codeplug(), document_.texts()))) {
         showWarning(*error);
     }
+}
+
+void CsvCommands::showWarning(const model::Message& message) {
+    showWarningBox(host_.dialogParent(), document_.pack(), messageText(message, document_.pack()));
 }
 
 }  // namespace hm3300::app

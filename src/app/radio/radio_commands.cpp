@@ -1,0 +1,132 @@
+#include "app/radio/radio_commands.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPushButton>
+#include <QTime>
+
+#include "app/dialogs/confirm_dialog.h"
+#include "app/document/document.h"
+#include "app/files/file_commands.h"
+#include "app/language/pack_text.h"
+#include "app/radio/programming_dialog.h"
+#include "app/radio/write_problems_dialog.h"
+#include "app/shell/command_host.h"
+#include "app/shell/document_origin.h"
+#include "app/shell/main_menu.h"
+#include "model/text_ids.h"
+#include "places/backups.h"
+
+namespace hm3300::app {
+
+namespace {
+
+// Seconds as a person reads a run's duration: one decimal under 10 s ("7.3"), whole
+// seconds from there on ("22").
+QString durationText(qint64 milliseconds) {
+    const qint64 tenths = (milliseconds + 50) / 100;
+    if (tenths < 100) {
+        return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+    }
+    return QString::number((milliseconds + 500) / 1000);
+}
+
+}  // namespace
+
+RadioCommands::RadioCommands(CommandHost& host, Document& document, FileCommands& files,
+                             const MainMenu& menu, QObject* parent)
+    : QObject(parent),
+      host_(host),
+      document_(document),
+      files_(files),
+      menu_(menu),
+      dialog_(new ProgrammingDialog(host, document)) {
+    // What was just read from or written to the radio counts as saved.
+    connect(dialog_, &ProgrammingDialog::runSucceeded, this,
+            [this](link::RunMode mode, qint64 milliseconds) {
+                document_.markSaved();
+                if (mode == link::RunMode::Read) {
+                    host_.documentOrigin().showRead(
+                        QString::fromStdString(host_.sessionOptions().portPath),
+                        QTime::currentTime());
+                }
+                showRunSummary(mode, milliseconds);
+            });
+}
+
+void RadioCommands::readFromRadio() {
+    if (!host_.finishChannelEdit() || !files_.askToSaveChanges()) {
+        return;
+    }
+    startProgramming(link::RunMode::Read, *menu_.read, *menu_.readButton);
+}
+
+void RadioCommands::writeToRadio() {
+    if (!host_.finishChannelEdit()) {
+        return;
+    }
+    startProgramming(link::RunMode::Write, *menu_.write, *menu_.writeButton);
+}
+
+void RadioCommands::startProgramming(link::RunMode mode, const QAction& item,
+                                     const QAction& button) {
+    if (const link::RunOutcome outcome = dialog_->prepare(mode, host_.sessionOptions());
+        !outcome.ok()) {
+        reportRefusal(outcome);
+        return;
+    }
+    dialog_->setWindowTitle(withoutAccelerator(item.text()));
+    dialog_->startButton()->setText(button.text());
+    dialog_->setBanner(host_.bannerText());
+    dialog_->setFixedHeight(ProgrammingDialog::kHeight);
+    dialog_->exec();
+    // Preparing the run may have set the working mode; that is a change of its own.
+    document_.finishStep();
+}
+
+void RadioCommands::reportRefusal(const link::RunOutcome& outcome) {
+    if (outcome.failure == link::RunFailure::NotWritable) {
+        showWriteProblems(outcome.problems);
+    } else {
+        host_.message().showWarning(model::TextId::PortErrorText,
+                                    messageText(outcome.description, document_.pack()));
+    }
+}
+
+void RadioCommands::showWriteProblems(std::vector<codec::WriteProblem> problems) {
+    if (writeProblems_ == nullptr) {
+        writeProblems_ = new WriteProblemsDialog(host_.dialogParent());
+    }
+    writeProblems_->showProblems(
+        std::move(problems), document_.pack(),
+        [this](const codec::WriteProblem& problem) { return host_.fieldCaption(problem); },
+        [this](const codec::WriteProblem& problem) { host_.showProblemPlace(problem); });
+}
+
+// "Read 12 channels from /dev/ttyUSB0 in 22 s", "... in 7.3 s": what was done stays in the
+// status bar.
+void RadioCommands::showRunSummary(link::RunMode mode, qint64 milliseconds) {
+    const int channels = document_.codeplug().channels.channelCount();
+    const int textId =
+        mode == link::RunMode::Read ? model::TextId::ReadSummary : model::TextId::WriteSummary;
+    QString summary = messageText({textId,
+                                   {std::to_string(channels), host_.sessionOptions().portPath,
+                                    durationText(milliseconds).toStdString()}},
+                                  document_.pack());
+    if (mode == link::RunMode::Read) {
+        summary += QStringLiteral("; ") + keepReadBackup();
+    }
+    host_.showStatus(summary);
+}
+
+QString RadioCommands::keepReadBackup() {
+    const places::BackupResult backup =
+        places::saveBackup(document_.codeplug(), document_.pack(), QDateTime::currentDateTime());
+    const model::LanguagePack& pack = document_.pack();
+    return backup.ok() ? packText(pack, model::TextId::BackupSaved) + QLatin1Char(' ') +
+                             QDir::toNativeSeparators(backup.path)
+                       : packText(pack, model::TextId::BackupFailed) + QLatin1Char(' ') +
+                             messageText(backup.error, pack);
+}
+
+}  // namespace hm3300::app
