@@ -17,6 +17,15 @@ Items fixed(std::initializer_list<const char*> texts) {
     return items;
 }
 
+// Items no pack replaces, though they are words (model/text_ids.h, ids 760-799).
+Items fixedWords(std::initializer_list<int> ids) {
+    Items items;
+    for (int id : ids) {
+        items.push_back({LanguagePack::builtin().text(id)});
+    }
+    return items;
+}
+
 Items fromPack(const LanguagePack& pack, std::initializer_list<int> ids) {
     Items items;
     for (int id : ids) {
@@ -93,7 +102,8 @@ std::vector<ChoiceItem> choiceItemsWithIds(Option option, const LanguagePack& pa
                                    TextId::KeyMonitor + 2, TextId::KeyMonitor + 3});
         // A hidden option whose item texts no pack replaces.
         case Option::SpareKeyAssignment:
-            return fixed({"呼叫键", "报警开关", "监听"});
+            return fixedWords(
+                {TextId::SpareKeyCall, TextId::SpareKeyCall + 1, TextId::SpareKeyCall + 2});
         default:
             return {};
     }

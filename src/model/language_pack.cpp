@@ -8,6 +8,7 @@
 
 #include "model/pack_faults.h"
 #include "model/quoted_text.h"
+#include "model/text_ids.h"
 
 namespace hm3300::model {
 
@@ -153,6 +154,9 @@ std::optional<LanguagePack> LanguagePack::loadOrBuiltin(const std::string& folde
 }
 
 const std::string& LanguagePack::text(int id) const {
+    if (TextId::isFixedText(id) && this != &builtin()) {
+        return builtin().text(id);
+    }
     static const std::string kEmpty;
     const auto it = texts_.find(id);
     return it == texts_.end() ? kEmpty : it->second;

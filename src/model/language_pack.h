@@ -37,7 +37,8 @@ public:
     static std::optional<LanguagePack> loadOrBuiltin(const std::string& folder, Language language,
                                                      std::string& error);
 
-    // The text of `id`; empty when the pack lacks it.
+    // The text of `id`; empty when the pack lacks it. A text no pack replaces (ids 760-799,
+    // model/text_ids.h) is the built-in one, whatever this pack holds.
     const std::string& text(int id) const;
     bool has(int id) const { return texts_.contains(id); }
 

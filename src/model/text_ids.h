@@ -259,6 +259,26 @@ inline constexpr int TransmitRangeName = 672;
 // 673-683: what APO, TOT, VFO/MR, MR freq./MR CH, VOX sensitivity and delay, squelch, step,
 // BOT, EOT and the stun code do, for a screen reader (app/options/option_binding.cpp).
 
+// 760-799: texts the window shows that no language pack replaces: the same words in every
+// language. They are written once, in lang/chinese.lng, and LanguagePack::text gives the
+// built-in one whatever pack is loaded, so a pack that carries such an id changes nothing.
+inline constexpr int FirstFixedText = 760;
+inline constexpr int LastFixedText = 799;
+inline constexpr bool isFixedText(int id) {
+    return id >= FirstFixedText && id <= LastFixedText;
+}
+inline constexpr int TaiwanItem = 760;    // the Language item of traditional Chinese
+inline constexpr int DtmfCaption = 761;   // the Edit item, the page, a grid column, a box
+inline constexpr int PttIdCaption = 762;  // the DTMF page's group, a grid column, a box
+inline constexpr int VoxCaption = 763;    // the channel page's box
+inline constexpr int VfoMrLabel = 764;    // the function options' labels
+inline constexpr int MrFreqMrChLabel = 765;
+inline constexpr int PortItem = 766;        // "COM(&%1)": the port items, %1 the number
+inline constexpr int WarningCaption = 767;  // the warning caption while no pack gives one
+inline constexpr int CodeplugFilter = 768;  // the file dialogs' filters
+inline constexpr int CsvFilter = 769;
+inline constexpr int SpareKeyCall = 770;  // 770-772: the spare key's three items
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off

@@ -122,6 +122,27 @@ private slots:
         }
     }
 
+    // The texts no pack replaces read the same in every language, even from a pack that
+    // carries their ids with other words.
+    void textsNoPackReplacesStayInEveryLanguage() {
+        const AppFolder folder;
+        folder.write(QStringLiteral("english.lng"),
+                     folder.read(QStringLiteral("english.lng")) +
+                         "760=Traditional\n761=Tones\n762=Ident\n764=Mode\n766=Port %1\n");
+        auto window = folder.start();
+        window->menu().languages[1]->trigger();
+        QCOMPARE(window->document().language(), model::Language::English);
+
+        const MainMenu& menu = window->menu();
+        QCOMPARE(menu.pageItems[kDtmfPage]->text(), QStringLiteral("DTMF"));
+        QCOMPARE(window->pages()->tabText(kDtmfPage), QStringLiteral("DTMF"));
+        QCOMPARE(menu.ports[1]->text(), QStringLiteral("COM(&2)"));
+        QCOMPARE(menu.languages[2]->text(), QStringLiteral("中文(繁體)"));
+        QCOMPARE(window->fieldCaption({0, "VFO/MR", {}}), QStringLiteral("VFO/ MR"));
+        QCOMPARE(window->fieldCaption({1, "PttId", {}}), QStringLiteral("PTT ID"));
+        QCOMPARE(window->fieldCaption({1, "Vox", {}}), QStringLiteral("VOX"));
+    }
+
     void traditionalChineseWordsAreConvertedByAnyPack() {
         const AppFolder folder;
         auto window = folder.start();

@@ -142,6 +142,19 @@ TEST(LanguagePack, OnlyAMissingPackFallsBackToTheBuiltinTexts) {
     EXPECT_TRUE(LanguagePack::loadOrBuiltin(folder.path().string(), Language::Chinese, error));
 }
 
+// The texts no pack replaces come from the built-in texts, whatever a pack holds for them, and
+// the built-in texts have every one the program shows.
+TEST(LanguagePack, NoPackReplacesTheFixedTexts) {
+    const auto pack = LanguagePack::parse("760=Traditional\n766=Port %1\n");
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->text(TextId::TaiwanItem), "中文(繁體)");
+    EXPECT_EQ(pack->text(TextId::PortItem), "COM(&%1)");
+    EXPECT_EQ(LanguagePack::builtin(Language::English).text(TextId::VfoMrLabel), "VFO/ MR");
+    for (int id = TextId::TaiwanItem; id <= TextId::SpareKeyCall + 2; ++id) {
+        EXPECT_FALSE(LanguagePack::builtin().text(id).empty()) << "id " << id;
+    }
+}
+
 TEST(LanguagePack, NamesMapBothWays) {
     for (Language language : {Language::Chinese, Language::English, Language::Taiwan}) {
         EXPECT_EQ(languageFromPackName(packName(language)), language);

@@ -56,8 +56,8 @@ QWidget* ChannelEditPage::buildCommandRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    const auto addButton = [&](int captionId, const char* name, const char* builtin) {
-        auto* button = captions_.add(captionId, new CommandButton, QString::fromUtf8(builtin));
+    const auto addButton = [&](int captionId, const char* name) {
+        auto* button = captions_.add(captionId, new CommandButton);
         button->setObjectName(QString::fromLatin1(name));
         button->setStyleSheet(QStringLiteral("padding: 0px 2px;"));
         layout->addWidget(button);
@@ -65,16 +65,16 @@ QWidget* ChannelEditPage::buildCommandRow() {
     };
     // Auto add runs while the button is held down; QPushButton reacts to the primary
     // button only.
-    QPushButton* autoAdd = addButton(80, "autoAddButton", "自动添加");
+    QPushButton* autoAdd = addButton(80, "autoAddButton");
     connect(autoAdd, &QPushButton::pressed, this, &ChannelEditPage::pressAutoAdd);
     connect(autoAdd, &QPushButton::released, this, &ChannelEditPage::stopAutoAdd);
-    connect(addButton(96, "clearChannelsButton", "清除信道"), &QPushButton::clicked, this,
+    connect(addButton(96, "clearChannelsButton"), &QPushButton::clicked, this,
             &ChannelEditPage::clearChannelsRequested);
-    connect(addButton(65, "moveUpButton", "信道上移"), &QPushButton::clicked, this,
+    connect(addButton(65, "moveUpButton"), &QPushButton::clicked, this,
             [this] { moveChannel(true); });
-    connect(addButton(66, "moveDownButton", "信道下移"), &QPushButton::clicked, this,
+    connect(addButton(66, "moveDownButton"), &QPushButton::clicked, this,
             [this] { moveChannel(false); });
-    connect(addButton(67, "deleteChannelButton", "删除信道"), &QPushButton::clicked, this,
+    connect(addButton(67, "deleteChannelButton"), &QPushButton::clicked, this,
             &ChannelEditPage::deleteChannel);
     layout->addStretch();
     return row;

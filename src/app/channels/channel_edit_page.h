@@ -1,7 +1,7 @@
 #pragma once
-// The page "信道编辑": the channel grid and the five channel commands above it: auto add
-// (press and hold), clear all channels (after the confirmation), move up, move down and
-// delete (editor/channel_commands.h, editor/auto_add.h).
+// The channel editing page (text 19): the channel grid and the five channel commands above it: auto
+// add (press and hold), clear all channels (after the confirmation), move up, move down and delete
+// (editor/channel_commands.h, editor/auto_add.h).
 
 #include <QWidget>
 

@@ -29,7 +29,7 @@ constexpr int kFrequencyEditorWidth = 72;
 constexpr int kToneDropDownWidth = 74;
 constexpr int kToneDropDownRows = 15;
 constexpr int kAliasEditorWidth = 60;
-// The grid is named as its page: text 19, "信道编辑".
+// The grid is named as its page: text 19.
 constexpr int kGridCaption = 19;
 // Room beside a header's text, so that no header is clipped.
 constexpr int kHeaderMargin = 4;

@@ -19,24 +19,23 @@ namespace hm3300::app {
 namespace {
 
 struct GridColumn {
-    int headerId;  // 0: a header no language pack changes
-    const char* builtinHeader;
+    int headerId;
     int width;
 };
 
 constexpr std::array<GridColumn, ChannelGridModel::kColumnCount> kColumns{{
-    {25, "信道", 30},
-    {26, "接收频率", 72},
-    {27, "QT/DQT解码", 73},
-    {28, "发射频率", 72},
-    {29, "QT/DQT编码", 73},
-    {30, "发射功率", 60},
-    {73, "宽/窄带", 60},
-    {31, "扫描添加", 60},
-    {0, "DTMF", 60},
-    {0, "PTT ID", 60},
-    {101, "信道别名", 60},
-    {102, "更多...", 60},
+    {25, 30},
+    {26, 72},
+    {27, 73},
+    {28, 72},
+    {29, 73},
+    {30, 60},
+    {73, 60},
+    {31, 60},
+    {model::TextId::DtmfCaption, 60},
+    {model::TextId::PttIdCaption, 60},
+    {101, 60},
+    {102, 60},
 }};
 
 const GridColumn& gridColumn(int column) {
@@ -66,9 +65,8 @@ bool isTintedRow(int row) {
 
 ChannelGridModel::ChannelGridModel(Document& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {
-    for (const GridColumn& column : kColumns) {
-        headers_.append(QString::fromUtf8(column.builtinHeader));
-    }
+    headers_.resize(kColumnCount);
+    applyLanguage(model::LanguagePack::builtin());
 }
 
 int ChannelGridModel::columnWidth(int column) {
@@ -142,9 +140,7 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
 
 void ChannelGridModel::applyLanguage(const model::LanguagePack& pack) {
     for (int column = 0; column < kColumnCount; ++column) {
-        if (const int id = gridColumn(column).headerId; id != 0) {
-            headers_[column] = packText(pack, id);
-        }
+        headers_[column] = packText(pack, gridColumn(column).headerId);
     }
     emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }

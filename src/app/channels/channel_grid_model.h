@@ -40,7 +40,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Headers from texts 25-31, 73, 101 and 102; "DTMF" and "PTT ID" stay as they are.
+    // Headers from texts 25-31, 73, 101 and 102; those of DTMF and PTT ID no pack replaces.
     void applyLanguage(const model::LanguagePack& pack);
     // Cell (column, `row` 1-128) as a screen reader names its field: "channel 12, receive
     // tone".

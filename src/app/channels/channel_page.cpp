@@ -15,6 +15,7 @@
 #include "app/options/form_group.h"
 #include "app/widgets/bounded_spin_box.h"
 #include "editor/cell_key_filters.h"
+#include "model/text_ids.h"
 
 namespace hm3300::app {
 
@@ -27,29 +28,12 @@ namespace Column = editor::GridColumn;
 constexpr std::array<PageList, 5> kLists{PageList::RxTone, PageList::TxTone, PageList::Power,
                                          PageList::Bandwidth, PageList::VoiceMode};
 
-// Labels and box captions: the pack's text id and the form's own text. The two frequency
-// labels end in "[MHz]" in every language.
-struct Caption {
-    int id;
-    const char* builtin;
-};
-constexpr std::array<Caption, 5> kListCaptions{{
-    {27, "CTC/DCS解码"},
-    {29, "CTC/DCS编码"},
-    {30, "发射功率"},
-    {73, "宽/窄带"},
-    {77, "语音模式"},
-}};
+// Labels and box captions by their text ids. The two frequency labels end in "[MHz]" in
+// every language.
+constexpr std::array<int, 5> kListCaptions{27, 29, 30, 73, 77};
 // By editor::kPageSwitches.
-constexpr int kFixedCaption = 0;  // a caption no pack changes
-constexpr std::array<Caption, 6> kSwitchCaptions{{
-    {32, "繁忙锁定"},
-    {31, "扫描添加"},
-    {76, "尾音消除"},
-    {0, "DTMF"},
-    {0, "PTT ID"},
-    {0, "VOX"},
-}};
+constexpr std::array<int, 6> kSwitchCaptions{
+    32, 31, 76, model::TextId::DtmfCaption, model::TextId::PttIdCaption, model::TextId::VoxCaption};
 constexpr int kChannelCaption = 99;
 constexpr int kReceiveCaption = 26;
 constexpr int kTransmitCaption = 28;
@@ -93,11 +77,7 @@ void ChannelPage::buildControls() {
             QString::fromUtf8(model::fieldName(editor::pageListField(kLists[i]))));
     }
     for (std::size_t i = 0; i < kSwitchCount; ++i) {
-        const Caption& caption = kSwitchCaptions[i];
-        switches_[i] = new QCheckBox(QString::fromUtf8(caption.builtin));
-        if (caption.id != kFixedCaption) {
-            captions_.add(caption.id, switches_[i], switches_[i]->text());
-        }
+        switches_[i] = captions_.add(kSwitchCaptions[i], new QCheckBox);
         switches_[i]->setObjectName(QString::fromUtf8(model::fieldName(editor::kPageSwitches[i])));
     }
     fillLists(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
@@ -105,23 +85,20 @@ void ChannelPage::buildControls() {
 
 void ChannelPage::layOut() {
     auto* group = new QGroupBox;
-    captions_.add(kChannelCaption, group, QStringLiteral("单信道"));
+    captions_.add(kChannelCaption, group);
     FormGroup form(group);
-    form.addRow(captions_.label(kChannelCaption, QStringLiteral("信道")), channelNumber_);
-    const auto withUnit = [this](int id, const QString& builtin) {
+    form.addRow(captions_.label(kChannelCaption), channelNumber_);
+    const auto withUnit = [this](int id) {
         auto* label = new QLabel;
-        captions_.add(id, builtin, [label](const QString& text) {
-            label->setText(text + QStringLiteral("[MHz]"));
-        });
+        captions_.add(
+            id, [label](const QString& text) { label->setText(text + QStringLiteral("[MHz]")); });
         return label;
     };
-    form.addRow(withUnit(kReceiveCaption, QStringLiteral("接收频率")), rxFreq_);
-    form.addRow(withUnit(kTransmitCaption, QStringLiteral("发射频率")), txFreq_);
-    form.addRow(captions_.label(kAliasCaption, QStringLiteral("信道别名")), alias_);
+    form.addRow(withUnit(kReceiveCaption), rxFreq_);
+    form.addRow(withUnit(kTransmitCaption), txFreq_);
+    form.addRow(captions_.label(kAliasCaption), alias_);
     for (std::size_t i = 0; i < kListCount; ++i) {
-        form.addRow(
-            captions_.label(kListCaptions[i].id, QString::fromUtf8(kListCaptions[i].builtin)),
-            lists_[i]);
+        form.addRow(captions_.label(kListCaptions[i]), lists_[i]);
     }
     for (QCheckBox* box : switches_) {
         form.addBeside(box);

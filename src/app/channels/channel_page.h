@@ -1,7 +1,7 @@
 #pragma once
-// The page "信道": one channel with all sixteen fields, the hidden attributes included.
-// The channel number chooses the channel (`currentLine`); every change is written straight
-// into the channel table, so the grid and this page show the same data. Frequencies are
+// The single-channel page (text 99): one channel with all sixteen fields, the hidden attributes
+// included. The channel number chooses the channel (`currentLine`); every change is written
+// straight into the channel table, so the grid and this page show the same data. Frequencies are
 // committed as in the grid: on Enter and on leaving either frequency field, when the
 // channel number changes, and when the page is shown (a pending grid edit first).
 

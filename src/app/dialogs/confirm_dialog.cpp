@@ -26,7 +26,8 @@ ConfirmDialog::ConfirmDialog(Document& document, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       document_(document) {
     setObjectName(QStringLiteral("ConfirmDialog"));
-    setWindowTitle(QStringLiteral("警告"));
+    // Each message sets its caption; until the first, the one no pack replaces.
+    setWindowTitle(packText(model::LanguagePack::builtin(), model::TextId::WarningCaption));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
@@ -47,14 +48,15 @@ ConfirmDialog::ConfirmDialog(Document& document, QWidget* parent)
     detail_->setFocusPolicy(Qt::ClickFocus);
     detail_->hide();
 
-    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_ = new QPushButton(this);
     okButton_->setGeometry(96, 104, 57, 25);
     okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_ = new QPushButton(this);
     cancelButton_->setGeometry(197, 104, 57, 25);
 
     connect(okButton_, &QPushButton::clicked, this, &ConfirmDialog::confirmOk);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    applyLanguage(model::LanguagePack::builtin());
 }
 
 bool ConfirmDialog::showMessage(const QString& caption, const QString& text,

@@ -8,6 +8,7 @@
 #include "app/shell/main_menu.h"
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
+#include "model/language_pack.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
@@ -16,8 +17,12 @@ namespace hm3300::app {
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
 const QString kCsvExtension = QStringLiteral(".csv");
+
+// The dialogs' filter of CSV files reads the same in every language.
+QString csvFilter() {
+    return packText(model::LanguagePack::builtin(), model::TextId::CsvFilter);
+}
 
 // Rows whose Location is no channel 1-128 are typical of the lists other radios' programmers
 // export: the operator may have them put into the free channels instead.
@@ -36,9 +41,9 @@ CsvCommands::CsvCommands(CommandHost& host, Document& document, const MainMenu& 
     : QObject(parent),
       host_(host),
       document_(document),
-      importDialog_(openFileDialog(menu.fileImportCsv, kCsvFilter)),
+      importDialog_(openFileDialog(menu.fileImportCsv, csvFilter())),
       exportDialog_(
-          saveFileDialog(menu.fileExportCsv, kCsvFilter, ReplaceQuestion::AskedByCommand)) {}
+          saveFileDialog(menu.fileExportCsv, csvFilter(), ReplaceQuestion::AskedByCommand)) {}
 
 void CsvCommands::setFileDialogs(FileNameDialog importDialog, FileNameDialog exportDialog) {
     replaceDialog(importDialog_, std::move(importDialog));

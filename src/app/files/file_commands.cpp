@@ -1,6 +1,5 @@
 #include "app/files/file_commands.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "app/shell/document_origin.h"
 #include "app/shell/main_menu.h"
 #include "editor/confirm_actions.h"
+#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
 
@@ -21,8 +21,12 @@ namespace hm3300::app {
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("PRG-846  文件 (*.p46)");
 const QString kExtension = QStringLiteral(".p46");
+
+// The dialogs' filter of codeplug files reads the same in every language.
+QString fileFilter() {
+    return packText(model::LanguagePack::builtin(), model::TextId::CodeplugFilter);
+}
 
 }  // namespace
 
@@ -32,8 +36,8 @@ FileCommands::FileCommands(CommandHost& host, Document& document, const MainMenu
     : QObject(parent),
       host_(host),
       document_(document),
-      openDialog_(openFileDialog(menu.fileOpen, kFileFilter)),
-      saveDialog_(saveFileDialog(menu.fileSave, kFileFilter, ReplaceQuestion::AskedByCommand)) {}
+      openDialog_(openFileDialog(menu.fileOpen, fileFilter())),
+      saveDialog_(saveFileDialog(menu.fileSave, fileFilter(), ReplaceQuestion::AskedByCommand)) {}
 
 void FileCommands::setFileDialogs(FileNameDialog openDialog, FileNameDialog saveDialog) {
     replaceDialog(openDialog_, std::move(openDialog));

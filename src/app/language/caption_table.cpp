@@ -1,11 +1,12 @@
 #include "app/language/caption_table.h"
 
 #include "app/language/pack_text.h"
+#include "model/language_pack.h"
 
 namespace hm3300::app {
 
-void CaptionTable::add(int id, const QString& builtin, Setter setText) {
-    setText(builtin);
+void CaptionTable::add(int id, Setter setText) {
+    setText(captionText(model::LanguagePack::builtin(), id));
     places_.push_back({id, std::move(setText)});
 }
 

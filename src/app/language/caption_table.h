@@ -1,8 +1,8 @@
 #pragma once
-// The captions a language pack relabels: each place with its text id. A place shows its
-// built-in text until a pack is applied, then the pack's text without a menu accelerator
-// ("功能选项(&Y)" captions a group as "功能选项"); a pack without the id leaves the caption
-// empty.
+// The captions a language pack relabels: each place with its text id. A place shows the
+// built-in text of its id at once, then the text of each pack applied, without a menu
+// accelerator (withoutAccelerator: a menu item's text captions a group or a page); a pack
+// without the id leaves the caption empty. A text no pack replaces (ids 760-799) stays as it is.
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -22,22 +22,22 @@ class CaptionTable {
 public:
     using Setter = std::function<void(const QString&)>;
 
-    void add(int id, const QString& builtin, Setter setText);
+    void add(int id, Setter setText);
 
     // A label, button or group box captioned by `id`; returns it for placing.
     template <typename Widget>
-    Widget* add(int id, Widget* widget, const QString& builtin) {
+    Widget* add(int id, Widget* widget) {
         if constexpr (std::is_base_of_v<QGroupBox, Widget>) {
-            add(id, builtin, [widget](const QString& text) { widget->setTitle(text); });
+            add(id, [widget](const QString& text) { widget->setTitle(text); });
         } else {
             static_assert(std::is_base_of_v<QLabel, Widget> ||
                           std::is_base_of_v<QAbstractButton, Widget>);
-            add(id, builtin, [widget](const QString& text) { widget->setText(text); });
+            add(id, [widget](const QString& text) { widget->setText(text); });
         }
         return widget;
     }
 
-    QLabel* label(int id, const QString& builtin) { return add(id, new QLabel, builtin); }
+    QLabel* label(int id) { return add(id, new QLabel); }
 
     void apply(const model::LanguagePack& pack) const;
 

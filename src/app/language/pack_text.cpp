@@ -41,7 +41,7 @@ QString captionText(const model::LanguagePack& pack, int id) {
 
 QString warningCaption(const model::LanguagePack& pack) {
     const QString caption = captionText(pack, model::TextId::WarnTitle);
-    return caption.isEmpty() ? QStringLiteral("警告") : caption;
+    return caption.isEmpty() ? packText(pack, model::TextId::WarningCaption) : caption;
 }
 
 }  // namespace hm3300::app

@@ -16,16 +16,16 @@ QString packText(const model::LanguagePack& pack, int id);
 // `message` in the language of `pack`.
 QString messageText(const model::Message& message, const model::LanguagePack& pack);
 
-// A menu text reused as a caption, without its accelerator: "关于(&A)" -> "关于",
-// "&About" -> "About", "A&&B" -> "A&B".
+// A menu text reused as a caption, without its accelerator: "(&A)" after a Chinese word
+// goes, "&About" -> "About", "A&&B" -> "A&B".
 QString withoutAccelerator(const QString& text);
 
 // The text `id` of `pack` as a window or page caption: pack texts are menu texts, so the
 // accelerator goes.
 QString captionText(const model::LanguagePack& pack, int id);
 
-// The caption of every warning: WarnTitle of `pack`, or "警告" while no pack with it is
-// loaded.
+// The caption of every warning: WarnTitle of `pack`, or the warning caption no pack
+// replaces while no pack with WarnTitle is loaded.
 QString warningCaption(const model::LanguagePack& pack);
 
 }  // namespace hm3300::app

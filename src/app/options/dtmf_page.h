@@ -1,5 +1,6 @@
 #pragma once
-// The page "DTMF": inner page "系统" (timings, PTT ID, call list) and "参数" (decode, stun).
+// The DTMF page: the inner pages System (timings, PTT ID, call list) and Parameters (decode,
+// stun), texts 106 and 107.
 
 #include <QWidget>
 
@@ -27,7 +28,7 @@ public:
 
     // Hides the call list editor, as New and the programming dialog do.
     void hideCallEditor();
-    // Brings the inner page "系统" to the front.
+    // Brings the inner page System to the front.
     void showSystemPage();
 
 private:

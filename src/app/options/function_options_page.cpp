@@ -10,6 +10,7 @@
 #include "app/options/form_group.h"
 #include "app/options/option_binding.h"
 #include "editor/option_dependencies.h"
+#include "model/text_ids.h"
 
 namespace hm3300::app {
 
@@ -24,38 +25,34 @@ FunctionOptionsPage::FunctionOptionsPage(Document& document, QWidget* parent)
 
 void FunctionOptionsPage::buildBasicGroup() {
     auto* group = new QGroupBox;
-    captions_.add(20, group, QStringLiteral("基本功能"));
+    captions_.add(20, group);
     FormGroup form(group);
     auto addChoice = [&](Option option, QLabel* label) {
         QComboBox* box = binding_->choice(option);
         form.addRow(label, box);
         return box;
     };
-    addChoice(Option::APO, captions_.label(81, QStringLiteral("APO功能")));
-    addChoice(Option::scankind, captions_.label(43, QStringLiteral("扫描模式")));
-    addChoice(Option::step, captions_.label(83, QStringLiteral("频率步进")));
-    QComboBox* workingMode = addChoice(Option::VFO_MR, new QLabel(QStringLiteral("VFO/ MR")));
+    addChoice(Option::APO, captions_.label(81));
+    addChoice(Option::scankind, captions_.label(43));
+    addChoice(Option::step, captions_.label(83));
+    QComboBox* workingMode = addChoice(Option::VFO_MR, captions_.label(model::TextId::VfoMrLabel));
     memoryDisplay_ =
-        addChoice(Option::MR_freq_MR_CH, new QLabel(QStringLiteral("MR freq./ MR CH")));
-    addChoice(Option::Squelch, captions_.label(38, QStringLiteral("静噪等级(SQL)")));
-    addChoice(Option::TOT, captions_.label(40, QStringLiteral("超时禁发")));
-    QComboBox* monitor =
-        addChoice(Option::Monitor, captions_.label(103, QStringLiteral("静噪模式")));
-    band_ = addChoice(Option::Band, captions_.label(85, QStringLiteral("频段")));
+        addChoice(Option::MR_freq_MR_CH, captions_.label(model::TextId::MrFreqMrChLabel));
+    addChoice(Option::Squelch, captions_.label(38));
+    addChoice(Option::TOT, captions_.label(40));
+    QComboBox* monitor = addChoice(Option::Monitor, captions_.label(103));
+    band_ = addChoice(Option::Band, captions_.label(85));
 
-    for (QCheckBox* box :
-         {captions_.add(41, binding_->flag(Option::Beep), QStringLiteral("提示音")),
-          captions_.add(39, binding_->flag(Option::Save), QStringLiteral("省电模式")),
-          captions_.add(82, binding_->flag(Option::Key_Lock), QStringLiteral("键盘锁定")),
-          captions_.add(87, binding_->flag(Option::FM_Enable), QStringLiteral("FM开关"))}) {
+    for (QCheckBox* box : {captions_.add(41, binding_->flag(Option::Beep)),
+                           captions_.add(39, binding_->flag(Option::Save)),
+                           captions_.add(82, binding_->flag(Option::Key_Lock)),
+                           captions_.add(87, binding_->flag(Option::FM_Enable))}) {
         form.addBeside(box);
     }
-    QCheckBox* expandedBand =
-        captions_.add(84, binding_->flag(Option::Exp_Freq), QStringLiteral("按键扩频"));
+    QCheckBox* expandedBand = captions_.add(84, binding_->flag(Option::Exp_Freq));
     form.addBeside(expandedBand);
     // The emergency alarm is kept in the codeplug, but the radio offers no choice of it here.
-    QCheckBox* emergency =
-        captions_.add(42, binding_->flag(Option::EMG), QStringLiteral("报警功能"));
+    QCheckBox* emergency = captions_.add(42, binding_->flag(Option::EMG));
     emergency->setParent(group);
     emergency->hide();
 
@@ -64,16 +61,15 @@ void FunctionOptionsPage::buildBasicGroup() {
     auto* vox = new QGridLayout(voxPanel_);
     vox->setContentsMargins(0, 8, 0, 0);
     vox->setVerticalSpacing(10);
-    QLabel* voxLevel = captions_.label(45, QStringLiteral("VOX 灵敏度"));
-    QLabel* voxDelay = captions_.label(46, QStringLiteral("VOX 迟时"));
+    QLabel* voxLevel = captions_.label(45);
+    QLabel* voxDelay = captions_.label(46);
     voxLevel->setBuddy(binding_->choice(Option::VoxSQL));
     voxDelay->setBuddy(binding_->choice(Option::VoxDelay));
     vox->addWidget(voxLevel, 0, 0);
     vox->addWidget(voxLevel->buddy(), 0, 1);
     vox->addWidget(voxDelay, 1, 0);
     vox->addWidget(voxDelay->buddy(), 1, 1);
-    vox->addWidget(captions_.add(47, binding_->flag(Option::VoxRX), QStringLiteral("接收禁止VOX")),
-                   2, 0, 1, 2);
+    vox->addWidget(captions_.add(47, binding_->flag(Option::VoxRX)), 2, 0, 1, 2);
     form.addBeside(voxPanel_);
     form.finish();
     placeGroupOnPage(this, group, 560);

@@ -1,5 +1,6 @@
 #pragma once
-// The page "功能选项": the basic function options, with the VOX options hidden in single-head mode.
+// The function options page (text 20): the basic function options, with the VOX options
+// hidden in single-head mode.
 
 #include <QWidget>
 

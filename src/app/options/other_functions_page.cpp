@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <tuple>
+#include <utility>
 
 #include "app/document/document.h"
 #include "app/language/pack_text.h"
@@ -47,26 +47,22 @@ OtherFunctionsPage::OtherFunctionsPage(Document& document, QWidget* parent)
 }
 
 QWidget* OtherFunctionsPage::buildBandGroup() {
-    auto* group = captions_.add(70, new QGroupBox, QStringLiteral("频段"));
+    auto* group = captions_.add(70, new QGroupBox);
     auto* boxes = new QHBoxLayout(group);
-    // The receive and transmit labels have no text of their own before a pack is loaded;
-    // the built-in pack's words stand in for them.
-    auto addBox = [&](int captionId, const QString& caption, BandListId receive,
-                      BandListId transmit) {
-        auto* box = captions_.add(captionId, new QGroupBox, caption);
+    auto addBox = [&](int captionId, BandListId receive, BandListId transmit) {
+        auto* box = captions_.add(captionId, new QGroupBox);
         auto* grid = new QGridLayout(box);
         grid->setVerticalSpacing(10);
         int row = 0;
-        for (auto [id, labelId, builtin] :
-             {std::tuple{receive, kReceiveLabelId, QStringLiteral("接收")},
-              std::tuple{transmit, kTransmitLabelId, QStringLiteral("发射")}}) {
+        for (auto [id, labelId] :
+             {std::pair{receive, kReceiveLabelId}, std::pair{transmit, kTransmitLabelId}}) {
             auto* list = new QComboBox;
             list->setObjectName(QString::fromUtf8(model::bandListName(id)));
             list->setMinimumWidth(140);
             connect(list, &QComboBox::activated, this,
                     [this, id](int index) { onBandChosen(id, index); });
             bandBoxes_[slot(id)] = list;
-            QLabel* label = captions_.label(labelId, builtin);
+            QLabel* label = captions_.label(labelId);
             label->setBuddy(list);
             grid->addWidget(label, row, 0);
             grid->addWidget(list, row, 1);
@@ -74,8 +70,8 @@ QWidget* OtherFunctionsPage::buildBandGroup() {
         }
         boxes->addWidget(box);
     };
-    addBox(88, QStringLiteral("频段1"), BandListId::BAND_Rx, BandListId::BAND_Tx);
-    addBox(89, QStringLiteral("频段2"), BandListId::BAND_Rx1, BandListId::BAND_Tx1);
+    addBox(model::TextId::BandOne, BandListId::BAND_Rx, BandListId::BAND_Tx);
+    addBox(model::TextId::BandTwo, BandListId::BAND_Rx1, BandListId::BAND_Tx1);
     group->setFixedWidth(560);
     return group;
 }
@@ -84,13 +80,12 @@ QWidget* OtherFunctionsPage::buildPasswordRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(10, 0, 0, 0);
-    QCheckBox* change =
-        captions_.add(144, binding_->flag(Option::ChangePassword), QStringLiteral("修改密码"));
+    QCheckBox* change = captions_.add(144, binding_->flag(Option::ChangePassword));
     password_ = binding_->text(Option::Password);
     // Unlike the code fields, the password keeps the standard context menu.
     password_->setContextMenuPolicy(Qt::DefaultContextMenu);
     password_->setFixedWidth(100);
-    captions_.add(model::TextId::PasswordName, QStringLiteral("电台密码"),
+    captions_.add(model::TextId::PasswordName,
                   [this](const QString& text) { password_->setAccessibleName(text); });
     layout->addWidget(change);
     layout->addWidget(password_);

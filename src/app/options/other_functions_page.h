@@ -1,6 +1,6 @@
 #pragma once
-// The page "其它功能": the four band lists of the workstation, and the radio password with
-// the box that allows changing it.
+// The other functions page (text 21): the four band lists of the workstation, and the radio
+// password with the box that allows changing it.
 
 #include <QWidget>
 #include <array>

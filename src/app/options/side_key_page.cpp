@@ -11,7 +11,7 @@ namespace hm3300::app {
 SideKeyPage::SideKeyPage(Document& document, QWidget* parent)
     : QWidget(parent), binding_(new OptionBinding(document, this)) {
     setObjectName(QStringLiteral("SideKeyPage"));
-    auto* group = captions_.add(100, new QGroupBox, QStringLiteral("键设定"));
+    auto* group = captions_.add(100, new QGroupBox);
     auto* groupLayout = new QVBoxLayout(group);
     QComboBox* assignment = binding_->choice(model::Option::Key_Assignment);
     assignment->setMinimumWidth(200);

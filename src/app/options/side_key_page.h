@@ -1,5 +1,5 @@
 #pragma once
-// The page "侧键设定": the function of the side key.
+// The side key page (text 100): the function of the side key.
 
 #include <QWidget>
 

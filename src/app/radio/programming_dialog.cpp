@@ -18,6 +18,7 @@
 #include "app/language/pack_text.h"
 #include "app/shell/command_host.h"
 #include "link/link_trace.h"
+#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
 #include "places/user_folders.h"
@@ -48,7 +49,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
       session_(ports_, waiter_, document_.codeplug(), document_.texts()),
       progressBar_(new QProgressBar),
       startButton_(new QPushButton),
-      closeButton_(new QPushButton(QStringLiteral("关闭"))),
+      closeButton_(new QPushButton),
       pacing_(new QLabel),
       status_(new QLabel) {
     setObjectName(QStringLiteral("ProgrammingDialog"));
@@ -99,6 +100,8 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
     connect(startButton_, &QPushButton::clicked, this, &ProgrammingDialog::startRun);
     connect(closeButton_, &QPushButton::clicked, this, &ProgrammingDialog::close);
     connect(&document_, &Document::languageChanged, this, &ProgrammingDialog::applyLanguage);
+    // The built-in text until the first language is applied.
+    closeButton_->setText(packText(model::LanguagePack::builtin(), 2));
 }
 
 ProgrammingDialog::~ProgrammingDialog() = default;

@@ -13,7 +13,6 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QStringLiteral("关于..."));
     setModal(true);
     setFixedSize(402, 242);
 
@@ -26,16 +25,13 @@ AboutDialog::AboutDialog(QWidget* parent)
         lines_[i]->setGeometry(100, 24 + static_cast<int>(i) * 36, 280, 32);
         lines_[i]->setWordWrap(true);
     }
-    okButton_ = new QPushButton(QStringLiteral("Ok"), this);
+    okButton_ = new QPushButton(this);
     okButton_->setGeometry(164, 196, 75, 25);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    // The lines carry the built-in texts until a pack relabels the box.
-    const model::LanguagePack& builtin = model::LanguagePack::builtin();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        lines_[i]->setText(packText(builtin, 3 + static_cast<int>(i)));
-    }
+    // The built-in texts until a pack relabels the box.
+    applyLanguage(model::LanguagePack::builtin());
 }
 
 void AboutDialog::applyLanguage(const model::LanguagePack& pack) {

@@ -15,45 +15,57 @@ namespace hm3300::app {
 
 namespace {
 
-QAction* addCheckable(QMenu* menu, QActionGroup* group, const QString& text) {
-    QAction* action = menu->addAction(text);
-    action->setCheckable(true);
-    group->addAction(action);
-    return action;
-}
-
-// Items added after the form's own carry the built-in pack's text until a pack is loaded.
-QString builtinText(int textId) {
-    return packText(model::LanguagePack::builtin(), textId);
-}
-
 QActionGroup* exclusiveGroup(QObject* owner) {
     auto* group = new QActionGroup(owner);
     group->setExclusive(true);
     return group;
 }
 
+// The About item names its dialog: its pack text and three dots.
+const QString kDialogDots = QStringLiteral("...");
+
 }  // namespace
 
+// Every text starts as the built-in pack's; ports and the traditional-Chinese item keep
+// theirs, which no pack replaces.
 MainMenu::MainMenu(QMainWindow& window) {
     QMenuBar* bar = window.menuBar();
+    const auto addMenu = [this, bar](int textId) {
+        QMenu* menu = bar->addMenu(QString());
+        name(menu->menuAction(), textId);
+        return menu;
+    };
+    const auto addSubmenu = [this](QMenu* parent, int textId) {
+        QMenu* menu = parent->addMenu(QString());
+        name(menu->menuAction(), textId);
+        return menu;
+    };
+    const auto addItem = [this](QMenu* menu, int textId) {
+        return name(menu->addAction(QString()), textId);
+    };
+    const auto addCheckable = [&addItem](QMenu* menu, QActionGroup* group, int textId) {
+        QAction* action = addItem(menu, textId);
+        action->setCheckable(true);
+        group->addAction(action);
+        return action;
+    };
 
-    fileMenu = bar->addMenu(QStringLiteral("文件(&F)"));
-    fileNew = fileMenu->addAction(QStringLiteral("新建(&N)"));
+    fileMenu = addMenu(9);
+    fileNew = addItem(fileMenu, 13);
     fileNew->setShortcut(QKeySequence::New);
-    fileOpen = fileMenu->addAction(QStringLiteral("打开(&O)"));
+    fileOpen = addItem(fileMenu, 14);
     fileOpen->setShortcut(QKeySequence::Open);
-    fileSave = fileMenu->addAction(QStringLiteral("保存(&S)"));
+    fileSave = addItem(fileMenu, 15);
     fileSave->setShortcut(QKeySequence::Save);
     fileMenu->addSeparator();
-    fileImportCsv = fileMenu->addAction(QStringLiteral("导入CSV(&I)..."));
-    fileExportCsv = fileMenu->addAction(QStringLiteral("导出CSV(&T)..."));
+    fileImportCsv = addItem(fileMenu, model::TextId::ImportCsv);
+    fileExportCsv = addItem(fileMenu, model::TextId::ExportCsv);
     fileMenu->addSeparator();
-    fileExit = fileMenu->addAction(QStringLiteral("退出(&E)"));
+    fileExit = addItem(fileMenu, 16);
 
-    editMenu = bar->addMenu(QStringLiteral("编辑(&P)"));
-    const auto addEditItem = [this](int textId, QKeySequence::StandardKey key) {
-        QAction* action = editMenu->addAction(builtinText(textId));
+    editMenu = addMenu(10);
+    const auto addEditItem = [&](int textId, QKeySequence::StandardKey key) {
+        QAction* action = addItem(editMenu, textId);
         action->setShortcut(key);
         return action;
     };
@@ -71,49 +83,52 @@ MainMenu::MainMenu(QMainWindow& window) {
         rowCommand->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     editMenu->addSeparator();
-    read = editMenu->addAction(QStringLiteral("频率读出(&R)"));
-    write = editMenu->addAction(QStringLiteral("频率写入(&W)"));
+    read = addItem(editMenu, 17);
+    write = addItem(editMenu, 18);
     editMenu->addSeparator();
-    pageItems[0] = editMenu->addAction(QStringLiteral("信道编辑(&E)"));
-    pageItems[1] = editMenu->addAction(QStringLiteral("功能选项(&Y)"));
-    pageItems[2] = editMenu->addAction(QStringLiteral("DTMF"));
+    pageItems[0] = addItem(editMenu, 19);
+    pageItems[1] = addItem(editMenu, 20);
+    pageItems[2] = addItem(editMenu, model::TextId::DtmfCaption);
     editMenu->addSeparator();
-    pageItems[3] = editMenu->addAction(QStringLiteral("信道"));
-    pageItems[4] = editMenu->addAction(QStringLiteral("侧键设定"));
+    pageItems[3] = addItem(editMenu, 99);
+    pageItems[4] = addItem(editMenu, 100);
     editMenu->addSeparator();
-    pageItems[5] = editMenu->addAction(QStringLiteral("其它功能(&T)"));
+    pageItems[5] = addItem(editMenu, 21);
 
-    optionsMenu = bar->addMenu(QStringLiteral("选项"));
-    portMenu = optionsMenu->addMenu(QStringLiteral("通信端口(&C)"));
+    optionsMenu = addMenu(11);
+    portMenu = addSubmenu(optionsMenu, 22);
     QActionGroup* portGroup = exclusiveGroup(portMenu);
+    const QString portItem = packText(model::LanguagePack::builtin(), model::TextId::PortItem);
     for (std::size_t i = 0; i < ports.size(); ++i) {
-        ports[i] = addCheckable(portMenu, portGroup, QStringLiteral("COM(&%1)").arg(i + 1));
+        ports[i] = portMenu->addAction(portItem.arg(i + 1));
+        ports[i]->setCheckable(true);
+        portGroup->addAction(ports[i]);
     }
     portMenu->addSeparator();
-    chooseDevice = portMenu->addAction(QStringLiteral("选择设备(&D)…"));
-    commModeMenu = optionsMenu->addMenu(QStringLiteral("通信方式"));
+    chooseDevice = addItem(portMenu, model::TextId::ChooseDevice);
+    commModeMenu = addSubmenu(optionsMenu, 141);
     QActionGroup* commModeGroup = exclusiveGroup(commModeMenu);
-    singleHead = addCheckable(commModeMenu, commModeGroup, QStringLiteral("单头通信"));
-    dualHead = addCheckable(commModeMenu, commModeGroup, QStringLiteral("双头通信"));
-    languageMenu = optionsMenu->addMenu(QStringLiteral("Language"));
+    singleHead = addCheckable(commModeMenu, commModeGroup, 142);
+    dualHead = addCheckable(commModeMenu, commModeGroup, 143);
+    languageMenu = addSubmenu(optionsMenu, 23);
     QActionGroup* languageGroup = exclusiveGroup(languageMenu);
-    languages[0] = addCheckable(languageMenu, languageGroup, QStringLiteral("中文"));
-    languages[1] = addCheckable(languageMenu, languageGroup, QStringLiteral("English"));
-    languages[2] = addCheckable(languageMenu, languageGroup, QStringLiteral("中文(繁體)"));
-    skinMenu = optionsMenu->addMenu(QStringLiteral("皮肤(&S)"));
+    languages[0] = addCheckable(languageMenu, languageGroup, 56);
+    languages[1] = addCheckable(languageMenu, languageGroup, 57);
+    languages[2] = addCheckable(languageMenu, languageGroup, model::TextId::TaiwanItem);
+    skinMenu = addSubmenu(optionsMenu, 24);
     QActionGroup* skinGroup = exclusiveGroup(skinMenu);
-    skins[0] = addCheckable(skinMenu, skinGroup, QStringLiteral("蓝色一族"));
-    skins[1] = addCheckable(skinMenu, skinGroup, QStringLiteral("钢板"));
-    skins[2] = addCheckable(skinMenu, skinGroup, QStringLiteral("咖啡"));
+    skins[0] = addCheckable(skinMenu, skinGroup, 93);
+    skins[1] = addCheckable(skinMenu, skinGroup, 94);
+    skins[2] = addCheckable(skinMenu, skinGroup, 95);
     optionsMenu->addSeparator();
-    fastLink = optionsMenu->addAction(QStringLiteral("快速连接"));
+    fastLink = addItem(optionsMenu, model::TextId::FastLink);
     fastLink->setCheckable(true);
 
-    helpMenu = bar->addMenu(QStringLiteral("帮助(&H)"));
-    help = helpMenu->addAction(QStringLiteral("帮助(&H)..."));
-    backupsFolder = helpMenu->addAction(QStringLiteral("备份文件夹(&B)"));
+    helpMenu = addMenu(12);
+    help = addItem(helpMenu, 12);
+    backupsFolder = addItem(helpMenu, model::TextId::BackupsFolder);
     help->setShortcut(QKeySequence::HelpContents);
-    about = helpMenu->addAction(QStringLiteral("关于(&A)..."));
+    about = helpMenu->addAction(QString());
 
     QToolBar* toolBar = window.addToolBar(QStringLiteral("toolBar"));
     toolBar->setMovable(false);
@@ -125,62 +140,26 @@ MainMenu::MainMenu(QMainWindow& window) {
     openButton = toolBar->addAction(style->standardIcon(QStyle::SP_DialogOpenButton), {});
     saveButton = toolBar->addAction(style->standardIcon(QStyle::SP_DialogSaveButton), {});
     toolBar->addSeparator();
-    readButton =
-        toolBar->addAction(style->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("读频"));
-    writeButton =
-        toolBar->addAction(style->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("写频"));
+    readButton = name(toolBar->addAction(style->standardIcon(QStyle::SP_ArrowDown), {}), 97);
+    writeButton = name(toolBar->addAction(style->standardIcon(QStyle::SP_ArrowUp), {}), 98);
     for (QAction* iconOnly : {newButton, openButton, saveButton}) {
         if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(iconOnly))) {
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     }
-    nameIconButtons();
+    applyLanguage(model::LanguagePack::builtin());
+}
+
+QAction* MainMenu::name(QAction* action, int textId) {
+    named_.push_back({action, textId});
+    return action;
 }
 
 void MainMenu::applyLanguage(const model::LanguagePack& pack) {
-    const auto text = [&pack](int id) { return packText(pack, id); };
-    about->setText(text(1) + QStringLiteral("..."));
-    fileMenu->setTitle(text(9));
-    editMenu->setTitle(text(10));
-    optionsMenu->setTitle(text(11));
-    helpMenu->setTitle(text(12));
-    help->setText(text(12));
-    fileNew->setText(text(13));
-    fileOpen->setText(text(14));
-    fileSave->setText(text(15));
-    fileExit->setText(text(16));
-    read->setText(text(17));
-    write->setText(text(18));
-    pageItems[0]->setText(text(19));
-    pageItems[1]->setText(text(20));
-    pageItems[5]->setText(text(21));
-    portMenu->setTitle(text(22));
-    languageMenu->setTitle(text(23));
-    skinMenu->setTitle(text(24));
-    languages[0]->setText(text(56));
-    languages[1]->setText(text(57));
-    skins[0]->setText(text(93));
-    skins[1]->setText(text(94));
-    skins[2]->setText(text(95));
-    readButton->setText(text(97));
-    writeButton->setText(text(98));
-    pageItems[3]->setText(text(99));
-    pageItems[4]->setText(text(100));
-    commModeMenu->setTitle(text(141));
-    singleHead->setText(text(142));
-    dualHead->setText(text(143));
-    fastLink->setText(text(model::TextId::FastLink));
-    fileImportCsv->setText(text(model::TextId::ImportCsv));
-    fileExportCsv->setText(text(model::TextId::ExportCsv));
-    chooseDevice->setText(text(model::TextId::ChooseDevice));
-    backupsFolder->setText(text(model::TextId::BackupsFolder));
-    undo->setText(text(model::TextId::Undo));
-    redo->setText(text(model::TextId::Redo));
-    cutRows->setText(text(model::TextId::CutRows));
-    copyRows->setText(text(model::TextId::CopyRows));
-    pasteRows->setText(text(model::TextId::PasteRows));
-    insertRow->setText(text(model::TextId::InsertRow));
-    deleteRows->setText(text(model::TextId::DeleteRows));
+    for (const auto& [action, textId] : named_) {
+        action->setText(packText(pack, textId));
+    }
+    about->setText(packText(pack, 1) + kDialogDots);
     nameIconButtons();
 }
 

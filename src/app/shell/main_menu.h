@@ -1,10 +1,11 @@
 #pragma once
-// The main window's menu bar and tool bar with their built-in texts. The window connects
-// the actions; a language pack relabels them.
+// The main window's menu bar and tool bar, each text named by its text id: the built-in
+// texts at first, then a language pack's. The window connects the actions.
 
 #include <QAction>
 #include <QMenu>
 #include <array>
+#include <vector>
 
 class QMainWindow;
 
@@ -38,8 +39,8 @@ struct MainMenu {
     QAction* pasteRows;
     QAction* insertRow;
     QAction* deleteRows;
-    QAction* read;   // "频率读出(&R)"
-    QAction* write;  // "频率写入(&W)"
+    QAction* read;  // the Read and Write commands
+    QAction* write;
     // The items that show the pages 0 ... 5.
     std::array<QAction*, 6> pageItems;
 
@@ -51,7 +52,7 @@ struct MainMenu {
     QAction* singleHead;
     QAction* dualHead;
     QMenu* languageMenu;
-    std::array<QAction*, 3> languages;  // 中文, English, 中文(繁體)
+    std::array<QAction*, 3> languages;  // by model::Language
     QMenu* skinMenu;
     std::array<QAction*, 3> skins;  // skin 1 ... 3
     QAction* fastLink;              // checkable: end each wait once the radio's reply is in
@@ -65,12 +66,20 @@ struct MainMenu {
     QAction* newButton;  // New, Open and Save show only their icons
     QAction* openButton;
     QAction* saveButton;
-    QAction* readButton;   // "读频"
-    QAction* writeButton;  // "写频"
+    QAction* readButton;  // Read and Write, with their captions
+    QAction* writeButton;
 
 private:
+    // `action` shows the pack text `textId`; returns it.
+    QAction* name(QAction* action, int textId);
     // The icon-only buttons name their command, to a screen reader and in a tool tip.
     void nameIconButtons();
+
+    struct Named {
+        QAction* action;
+        int textId;
+    };
+    std::vector<Named> named_;
 };
 
 }  // namespace hm3300::app

@@ -93,12 +93,13 @@ void MainWindow::createPages() {
     functionOptionsPage_ = new FunctionOptionsPage(document_);
     dtmfPage_ = new DtmfPage(document_);
     otherFunctionsPage_ = new OtherFunctionsPage(document_);
-    pages_->addTab(createChannelEditPage(), QStringLiteral("信道编辑"));
-    pages_->addTab(functionOptionsPage_, QStringLiteral("功能选项"));
-    pages_->addTab(dtmfPage_, QStringLiteral("DTMF"));
-    pages_->addTab(createSingleChannelPage(), QStringLiteral("信道"));
-    pages_->addTab(new SideKeyPage(document_), QStringLiteral("侧键设定"));
-    pages_->addTab(otherFunctionsPage_, QStringLiteral("其它功能"));
+    pages_->addTab(createChannelEditPage(), QString());
+    pages_->addTab(functionOptionsPage_, QString());
+    pages_->addTab(dtmfPage_, QString());
+    pages_->addTab(createSingleChannelPage(), QString());
+    pages_->addTab(new SideKeyPage(document_), QString());
+    pages_->addTab(otherFunctionsPage_, QString());
+    showPageCaptions(model::LanguagePack::builtin());
     setCentralWidget(pages_);
 
     connect(functionOptionsPage_, &FunctionOptionsPage::bandCaptionRequested, this,

@@ -176,6 +176,7 @@ private:
     // A Language item: checks it and loads its pack; returns whether the pack was applied.
     bool chooseLanguage(model::Language language);
     void applyLanguage(model::Language language, const model::LanguagePack& pack);
+    void showPageCaptions(const model::LanguagePack& pack);
     std::vector<DocumentView*> views() const;
     void setBanner(const QString& text);
     // A warning box with the caption WarnTitle: the help or the backups folder could not be

@@ -1,7 +1,9 @@
 // MainWindow: the language packs.
 
 #include <QTabWidget>
+#include <array>
 #include <iostream>
+#include <utility>
 
 #include "app/dialogs/confirm_dialog.h"
 #include "app/document/document_view.h"
@@ -43,11 +45,7 @@ bool MainWindow::loadLanguagePack(const QString& name) {
 void MainWindow::applyLanguage(model::Language language, const model::LanguagePack& pack) {
     qtTranslations_.use(language);
     menu_.applyLanguage(pack);
-    pages_->setTabText(kChannelEditPage, captionText(pack, 19));
-    pages_->setTabText(kFunctionPage, captionText(pack, 20));
-    pages_->setTabText(kChannelPage, captionText(pack, 99));
-    pages_->setTabText(kSideKeyPage, captionText(pack, 100));
-    pages_->setTabText(kOtherPage, captionText(pack, 21));
+    showPageCaptions(pack);
     setBanner(packText(pack, model::TextId::BannerText));
     about_->applyLanguage(pack);
     message_->applyLanguage(pack);
@@ -55,6 +53,21 @@ void MainWindow::applyLanguage(model::Language language, const model::LanguagePa
         view->applyLanguage(pack);
     }
     document_.setLanguage(language, pack);
+}
+
+// The Edit menu's page items name the pages too; the DTMF page's name no pack replaces.
+void MainWindow::showPageCaptions(const model::LanguagePack& pack) {
+    constexpr std::array<std::pair<int, int>, 6> kCaptions{{
+        {kChannelEditPage, 19},
+        {kFunctionPage, 20},
+        {kDtmfPage, model::TextId::DtmfCaption},
+        {kChannelPage, 99},
+        {kSideKeyPage, 100},
+        {kOtherPage, 21},
+    }};
+    for (const auto& [page, textId] : kCaptions) {
+        pages_->setTabText(page, captionText(pack, textId));
+    }
 }
 
 std::vector<DocumentView*> MainWindow::views() const {

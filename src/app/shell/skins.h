@@ -1,7 +1,7 @@
 #pragma once
-// The three looks of all windows, by skin number: 1 "蓝色一族" (the default), 2 "钢板",
-// 3 "咖啡". They share one style sheet and differ in its palette; both are built into the
-// program.
+// The three looks of all windows, by skin number: 1 blue (the default), 2 steel, 3 coffee
+// (the Options items, texts 93-95). They share one style sheet and differ in its palette;
+// both are built into the program.
 
 #include <QString>
 
