@@ -26,16 +26,11 @@ const QString kDialogDots = QStringLiteral("...");
 
 }  // namespace
 
-// Every text starts as the built-in pack's; ports and the traditional-Chinese item keep
-// theirs, which no pack replaces.
+// Every text starts as the built-in pack's; the port items keep theirs, a text no pack
+// replaces, with the port's number.
 MainMenu::MainMenu(QMainWindow& window) {
-    QMenuBar* bar = window.menuBar();
-    const auto addMenu = [this, bar](int textId) {
-        QMenu* menu = bar->addMenu(QString());
-        name(menu->menuAction(), textId);
-        return menu;
-    };
-    const auto addSubmenu = [this](QMenu* parent, int textId) {
+    // On the menu bar or in a menu.
+    const auto addMenu = [this](auto* parent, int textId) {
         QMenu* menu = parent->addMenu(QString());
         name(menu->menuAction(), textId);
         return menu;
@@ -50,7 +45,8 @@ MainMenu::MainMenu(QMainWindow& window) {
         return action;
     };
 
-    fileMenu = addMenu(9);
+    QMenuBar* bar = window.menuBar();
+    fileMenu = addMenu(bar, 9);
     fileNew = addItem(fileMenu, 13);
     fileNew->setShortcut(QKeySequence::New);
     fileOpen = addItem(fileMenu, 14);
@@ -63,7 +59,7 @@ MainMenu::MainMenu(QMainWindow& window) {
     fileMenu->addSeparator();
     fileExit = addItem(fileMenu, 16);
 
-    editMenu = addMenu(10);
+    editMenu = addMenu(bar, 10);
     const auto addEditItem = [&](int textId, QKeySequence::StandardKey key) {
         QAction* action = addItem(editMenu, textId);
         action->setShortcut(key);
@@ -95,8 +91,8 @@ MainMenu::MainMenu(QMainWindow& window) {
     editMenu->addSeparator();
     pageItems[5] = addItem(editMenu, 21);
 
-    optionsMenu = addMenu(11);
-    portMenu = addSubmenu(optionsMenu, 22);
+    optionsMenu = addMenu(bar, 11);
+    portMenu = addMenu(optionsMenu, 22);
     QActionGroup* portGroup = exclusiveGroup(portMenu);
     const QString portItem = packText(model::LanguagePack::builtin(), model::TextId::PortItem);
     for (std::size_t i = 0; i < ports.size(); ++i) {
@@ -106,16 +102,16 @@ MainMenu::MainMenu(QMainWindow& window) {
     }
     portMenu->addSeparator();
     chooseDevice = addItem(portMenu, model::TextId::ChooseDevice);
-    commModeMenu = addSubmenu(optionsMenu, 141);
+    commModeMenu = addMenu(optionsMenu, 141);
     QActionGroup* commModeGroup = exclusiveGroup(commModeMenu);
     singleHead = addCheckable(commModeMenu, commModeGroup, 142);
     dualHead = addCheckable(commModeMenu, commModeGroup, 143);
-    languageMenu = addSubmenu(optionsMenu, 23);
+    languageMenu = addMenu(optionsMenu, 23);
     QActionGroup* languageGroup = exclusiveGroup(languageMenu);
     languages[0] = addCheckable(languageMenu, languageGroup, 56);
     languages[1] = addCheckable(languageMenu, languageGroup, 57);
     languages[2] = addCheckable(languageMenu, languageGroup, model::TextId::TaiwanItem);
-    skinMenu = addSubmenu(optionsMenu, 24);
+    skinMenu = addMenu(optionsMenu, 24);
     QActionGroup* skinGroup = exclusiveGroup(skinMenu);
     skins[0] = addCheckable(skinMenu, skinGroup, 93);
     skins[1] = addCheckable(skinMenu, skinGroup, 94);
@@ -124,7 +120,7 @@ MainMenu::MainMenu(QMainWindow& window) {
     fastLink = addItem(optionsMenu, model::TextId::FastLink);
     fastLink->setCheckable(true);
 
-    helpMenu = addMenu(12);
+    helpMenu = addMenu(bar, 12);
     help = addItem(helpMenu, 12);
     backupsFolder = addItem(helpMenu, model::TextId::BackupsFolder);
     help->setShortcut(QKeySequence::HelpContents);

@@ -1,10 +1,11 @@
 #pragma once
 // The main window: menus, tool bar, the six pages, the status bar, and the two dialogs of
 // the shell; the File, CSV and Radio commands are controllers of their own, which it lends
-// what they need (app/shell/command_host.h). It owns the document for the life of the program,
-// restores the workstation choices from myini.ini while it is created and writes them back when it
-// closes. It opens where and as large as it was closed, or at the form's 798 x 596 in the middle of
-// the screen; it may grow, and the channel grid's columns grow with it.
+// what they need (app/shell/command_host.h). It owns the document for the life of the
+// program, restores the workstation choices from myini.ini while it is created and writes
+// them back when it closes. It opens where and as large as it was closed, or at the form's
+// 798 x 596 in the middle of the screen; it may grow, and the channel grid's columns grow
+// with it.
 
 #include <QMainWindow>
 #include <array>
