@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "codec/blocks.h"
 #include "codec/frequency_codec.h"
-#include "link/blocks.h"
 
 namespace hm3300::link {
 
@@ -33,8 +33,8 @@ std::string RadioBands::text() const {
     return joined;
 }
 
-RadioBands reportedBands(std::string_view bandBlock) {
-    const auto ranges = decodeBandBlock(bandBlock);
+RadioBands reportedBands(std::span<const std::uint8_t> bandBlock) {
+    const auto ranges = codec::decodeBandBlock(bandBlock);
     RadioBands bands;
     for (std::size_t index : kReceiveRanges) {
         const std::string& range = ranges[index];

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "codec/memory_map.h"
 #include "file/codeplug_file.h"
 #include "link/frame.h"
-#include "link/memory_map.h"
+#include "link/requests.h"
 #include "model/language_pack.h"
 #include "run_fixture.h"
 
@@ -76,7 +77,7 @@ std::vector<Scenario> scenarios() {
         {"read-late", RunMode::Read, [](R& r) { r.answer("52030C90", {kLateReply}); }},
         {"read-stall", RunMode::Read, [](R& r) { r.stall("52030D80", 400); }},
         {"read-erased-band", RunMode::Read,
-         [](R& r) { std::fill_n(r.memory.begin() + kBandBlockAddress, 16, 0xFF); }},
+         [](R& r) { std::fill_n(r.memory.begin() + codec::kBandBlockAddress, 16, 0xFF); }},
         {"write-refuse-slot-once", RunMode::Write, [](R& r) { r.answer("57120050", {"AA"}); }},
         {"write-refuse-slot", RunMode::Write,
          [](R& r) {
@@ -87,11 +88,11 @@ std::vector<Scenario> scenarios() {
         {"write-late", RunMode::Write, [](R& r) { r.answer("57120020", {kLateReply}); }},
         {"write-stall", RunMode::Write, [](R& r) { r.stall("57120D80", 400); }},
         {"write-erased-band", RunMode::Write,
-         [](R& r) { std::fill_n(r.memory.begin() + kBandBlockAddress, 16, 0xFF); }},
+         [](R& r) { std::fill_n(r.memory.begin() + codec::kBandBlockAddress, 16, 0xFF); }},
         {"write-outside-bands", RunMode::Write,
          [](R& r) {
              const auto band = codec::hexTextToBytes("17401360174013601740136017401360").value();
-             std::copy(band.begin(), band.end(), r.memory.begin() + kBandBlockAddress);
+             std::copy(band.begin(), band.end(), r.memory.begin() + codec::kBandBlockAddress);
          }},
     };
 }
