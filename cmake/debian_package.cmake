@@ -1,7 +1,8 @@
 # `cpack -G DEB` in the build folder: hm3300d_<version>_<arch>.deb of everything
 # `cmake --install` puts in place, under /usr, with its dependencies found by dpkg-shlibdeps
 # from the programs' libraries. The desktop, MIME and icon caches are refreshed by the
-# triggers of the packages that own them, so the package needs no scripts of its own.
+# triggers of the packages that own them; its one script, postinst, applies the udev rules
+# for programming cables to a cable that is plugged in already.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hm3300d)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,4 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HM3300_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

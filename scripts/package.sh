@@ -50,6 +50,9 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 check_programs "$root/usr/bin" "$root/usr/share/hm3300d"
+[[ -f $root/usr/lib/udev/rules.d/60-hm3300d-cables.rules ]] ||
+    fail "the udev rules for programming cables are not in the package"
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx './postinst' || fail "the package has no postinst"
 echo "package: $deb unpacked and checked in a clean root"
 
 if [[ $(id -u) -eq 0 ]]; then

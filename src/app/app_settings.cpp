@@ -114,6 +114,24 @@ void writeBandList(QSettings& file, const BandListKeys& keys, const model::BandL
 }
 
 const QString kFastLinkKey = QStringLiteral("link/fast");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
+// The window's keys: its frame's position and the size inside the frame.
+constexpr std::array<const char*, 4> kWindowKeys{"left", "top", "width", "height"};
+
+// The window's place, when all four numbers are there and the size is one.
+std::optional<QRect> readWindow(const QSettings& file) {
+    std::array<int, kWindowKeys.size()> values{};
+    for (std::size_t i = 0; i < kWindowKeys.size(); ++i) {
+        bool ok = false;
+        values[i] =
+            file.value(key("window", QString::fromLatin1(kWindowKeys[i]))).toString().toInt(&ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    const QRect window(values[0], values[1], values[2], values[3]);
+    return window.width() > 0 && window.height() > 0 ? std::optional(window) : std::nullopt;
+}
 const QString kLanguageKey = QStringLiteral("language/pack");
 
 QString portKey(int number) {
@@ -153,6 +171,8 @@ AppSettings AppSettings::load(const QString& folder, std::vector<model::Message>
     settings.fastLink = readInt(file, kFastLinkKey, 0) == 1;
     settings.language =
         model::languageFromPackName(file.value(kLanguageKey).toString().toStdString());
+    settings.window = readWindow(file);
+    settings.windowMaximized = readInt(file, kMaximizedKey, 0) == 1;
     for (const BandListKeys& keys : kBandListKeys) {
         settings.bands[keys.id] = readBandList(
             file, keys, settings.strayBandSelections[static_cast<std::size_t>(keys.id)], notices);
@@ -186,6 +206,14 @@ QString AppSettings::save(const QString& folder) const {
     file.setValue(kFastLinkKey, fastLink ? 1 : 0);
     if (language) {
         file.setValue(kLanguageKey, QString::fromLatin1(model::packName(*language)));
+    }
+    if (window) {
+        const std::array<int, kWindowKeys.size()> values{window->x(), window->y(), window->width(),
+                                                         window->height()};
+        for (std::size_t i = 0; i < kWindowKeys.size(); ++i) {
+            file.setValue(key("window", QString::fromLatin1(kWindowKeys[i])), values[i]);
+        }
+        file.setValue(kMaximizedKey, windowMaximized ? 1 : 0);
     }
     for (const BandListKeys& keys : kBandListKeys) {
         writeBandList(file, keys, bands[keys.id],

@@ -1,9 +1,11 @@
 #pragma once
 // The workstation choices kept in myini.ini (beside the executable, or in the user's
 // configuration folder: places/program_files.h): serial port, communication mode, skin, the
-// four band lists and the device path behind each port number. Missing, non-numeric or
-// out-of-range values read as their defaults; nothing here is radio data.
+// four band lists, the device path behind each port number and the main window's place on
+// the desktop. Missing, non-numeric or out-of-range values read as their defaults; nothing
+// here is radio data.
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <optional>
@@ -36,6 +38,10 @@ struct AppSettings {
     std::array<std::optional<int>, model::kBandListIds.size()> strayBandSelections;
     // The file held lines that are not settings: saving keeps it beside the new one.
     bool damagedFile = false;
+    // The main window as it was closed last: its position (frame) and size (inside the frame)
+    // when not maximized, and whether it was maximized; in a section of its own.
+    std::optional<QRect> window;
+    bool windowMaximized = false;
     // The device opened for COM<n> is portPaths[n - 1].
     std::array<QString, kPortCount> portPaths{"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2",
                                               "/dev/ttyUSB3"};

@@ -1,9 +1,13 @@
 #include "app/call_list.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "app/pack_text.h"
 #include "app/typed_key.h"
+#include "model/message.h"
+#include "model/text_ids.h"
 
 namespace hm3300::app {
 
@@ -63,7 +67,29 @@ CallList::CallList(model::RadioSettings& settings, QWidget* parent)
         setItem(row, kCodeColumn, new QTableWidgetItem);
     }
     connect(this, &QTableWidget::cellClicked, this, &CallList::openEditorOn);
+    // The keyboard's way to an entry chooses it; a click chooses it by the signal above.
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton)) {
+            openEditorOn(row, column);
+        }
+    });
     showDocument();
+}
+
+void CallList::applyLanguage(const model::LanguagePack& pack) {
+    words_ = pack;
+    for (int row = 1; row < kRows; ++row) {
+        nameEntry(row);
+    }
+}
+
+void CallList::nameEntry(int row) {
+    const QString code = item(row, kCodeColumn)->text();
+    const model::Message spoken(
+        model::TextId::CallEntryName,
+        {std::to_string(row - 1), code.isEmpty() ? model::Message(model::TextId::EmptyCell)
+                                                 : model::Message(code.toStdString())});
+    item(row, kCodeColumn)->setData(Qt::AccessibleTextRole, messageText(spoken, words_));
 }
 
 void CallList::setHeaderText(int column, const QString& text) {
@@ -74,6 +100,7 @@ void CallList::showDocument() {
     hideCallEditor();
     for (int row = 1; row < kRows; ++row) {
         item(row, kCodeColumn)->setText(QString::fromStdString(settings_.text(entryOption(row))));
+        nameEntry(row);
     }
 }
 
@@ -104,6 +131,7 @@ void CallList::writeEditorIntoEntry() {
         return;
     }
     item(callRow_, kCodeColumn)->setText(callEditor_->text());
+    nameEntry(callRow_);
     settings_.setText(entryOption(callRow_), callEditor_->text().toStdString());
 }
 

@@ -6,11 +6,14 @@
 // the focus. The first key then typed on the list starts a new entry in that cell (the
 // key, filtered as a DTMF code, becomes the editor's whole text) and the editor takes the
 // focus; every key released in the editor writes its text into the entry. Enter closes
-// the editor. Keys typed before any entry was clicked are ignored.
+// the editor. Moving to an entry with the keyboard chooses it as a click does; keys typed
+// before any entry was chosen are ignored. A screen reader hears each entry as "call 3,
+// 911".
 
 #include <QTableWidget>
 
 #include "app/filtered_line_edit.h"
+#include "model/language_pack.h"
 #include "model/radio_settings.h"
 
 namespace hm3300::app {
@@ -27,6 +30,8 @@ public:
     void setHeaderText(int column, const QString& text);
     // Shows the document's entries; an open editor is closed, since its text is stale.
     void showDocument();
+    // The names a screen reader hears, in the language of `pack`.
+    void applyLanguage(const model::LanguagePack& pack);
     void hideCallEditor();
     // Enter in the editor or a PTT ID code: close the editor and return to the list.
     void returnFromEditor();
@@ -38,9 +43,12 @@ protected:
 private:
     void openEditorOn(int row, int column);
     void writeEditorIntoEntry();
+    // The entry of `row` as a screen reader hears it.
+    void nameEntry(int row);
     bool entryChosen() const { return callRow_ >= 1; }
 
     model::RadioSettings& settings_;
+    model::LanguagePack words_ = model::LanguagePack::builtin();
     FilteredLineEdit* callEditor_;
     // The row of the entry being edited (`CallCell`; only the code column is edited). Row 0
     // is the header, so 0 means none yet.

@@ -83,7 +83,7 @@ QWidget* ChannelEditPage::buildCommandRow() {
 void ChannelEditPage::applyLanguage(const model::LanguagePack& pack) {
     captions_.apply(pack);
     grid_->channelModel()->applyLanguage(pack);
-    grid_->applyValueTexts(model::ValueTexts::fromPack(pack));
+    grid_->applyLanguage(pack);
 }
 
 void ChannelEditPage::showDocument() {

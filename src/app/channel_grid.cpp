@@ -1,19 +1,20 @@
 #include "app/channel_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QStyledItemDelegate>
-#include <QWheelEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "app/cell_text_edit.h"
 #include "app/channel_editing.h"
 #include "app/channel_grid_model.h"
+#include "app/current_cell_delegate.h"
 #include "app/document.h"
-#include "app/typed_key.h"
+#include "app/pack_text.h"
+#include "app/tone_search.h"
 #include "editor/cell_key_filters.h"
+#include "model/text_ids.h"
 
 namespace hm3300::app {
 
@@ -28,22 +29,10 @@ constexpr int kFrequencyEditorWidth = 72;
 constexpr int kToneDropDownWidth = 74;
 constexpr int kToneDropDownRows = 15;
 constexpr int kAliasEditorWidth = 60;
+// The grid is named as its page: text 19, "信道编辑".
+constexpr int kGridCaption = 19;
 // Room beside a header's text, so that no header is clipped.
 constexpr int kHeaderMargin = 4;
-// An editor lies 3 px right of and 2 px below its cell's top left corner.
-constexpr QPoint kEditorOffset(3, 2);
-
-// The grid marks no current cell: the overlay editors are the only sign of it.
-class NoFocusMarkDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
 
 // The header row is silver in every skin, like the label column below it.
 const QString kHeaderStyle = QStringLiteral(
@@ -52,22 +41,6 @@ const QString kHeaderStyle = QStringLiteral(
 
 QFont arial() {
     return QFont(QStringLiteral("Arial"));
-}
-
-bool movesTheCurrentCell(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            return true;
-        default:
-            return false;
-    }
 }
 
 QString qText(const std::string& text) {
@@ -82,17 +55,18 @@ ChannelGrid::ChannelGrid(ChannelEditing& editing, QWidget* parent)
       model_(new ChannelGridModel(editing.document(), this)) {
     setObjectName(QStringLiteral("ChannelGrid"));
     setModel(model_);
-    configureLook();
+    // The editors first: the columns, once fitted, lay an open editor over its cell.
     createEditors();
+    configureLook();
     // The grid starts on the receive frequency of channel 1, with no editor open.
     setCurrentCellQuietly(model_->index(0, Column::RxFreq));
 }
 
 void ChannelGrid::configureLook() {
-    setItemDelegate(new NoFocusMarkDelegate(this));
+    setItemDelegate(new CurrentCellDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);
+    setTabKeyNavigation(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
@@ -107,18 +81,53 @@ void ChannelGrid::configureLook() {
     header->setSectionsClickable(false);
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Fixed);
-    fitColumnsToHeaders();
-    connect(model_, &QAbstractItemModel::headerDataChanged, this,
-            &ChannelGrid::fitColumnsToHeaders);
+    fitColumns();
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, &ChannelGrid::fitColumns);
+    // An open field is named anew in the language just chosen.
+    connect(&editing_.document(), &Document::languageChanged, this, [this] {
+        const QModelIndex cell = currentIndex();
+        for (QWidget* overlay : overlays()) {
+            overlay->setAccessibleName(model_->fieldName(cell.row() + 1, cell.column()));
+        }
+    });
+    // The frame of the current cell follows the keyboard into and out of the grid.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == this || now == this || isAncestorOf(old) || isAncestorOf(now)) {
+            viewport()->update(visualRect(currentIndex()));
+        }
+    });
 }
 
-void ChannelGrid::fitColumnsToHeaders() {
+void ChannelGrid::fitColumns() {
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    std::array<int, ChannelGridModel::kColumnCount> widths{};
+    int total = 0;
     for (int column = 0; column < ChannelGridModel::kColumnCount; ++column) {
         const QString header = model_->headerData(column, Qt::Horizontal).toString();
-        setColumnWidth(column, std::max(ChannelGridModel::columnWidth(column),
-                                        metrics.horizontalAdvance(header) + kHeaderMargin));
+        widths[static_cast<std::size_t>(column)] =
+            std::max(ChannelGridModel::columnWidth(column),
+                     metrics.horizontalAdvance(header) + kHeaderMargin);
+        total += widths[static_cast<std::size_t>(column)];
     }
+    // The room beyond the widths goes to the columns after the label, in proportion to them.
+    const int label = widths[Column::Label];
+    const int room = std::max(0, viewport()->width() - total);
+    int given = 0;
+    for (int column = Column::RxFreq; column < ChannelGridModel::kColumnCount; ++column) {
+        int& width = widths[static_cast<std::size_t>(column)];
+        const int share = room * width / std::max(1, total - label);
+        width += column == ChannelGridModel::kColumnCount - 1 ? room - given : share;
+        given += share;
+    }
+    for (int column = 0; column < ChannelGridModel::kColumnCount; ++column) {
+        setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+    }
+    placeOpenEditor();
+}
+
+void ChannelGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 void ChannelGrid::createEditors() {
@@ -126,27 +135,32 @@ void ChannelGrid::createEditors() {
         new CellTextEdit(CellTextEdit::Rule::Frequency,
                          static_cast<int>(editor::kFrequencyEditorLength), viewport());
     frequencyEditor_->setObjectName(QStringLiteral("FrequencyEditor"));
-    frequencyEditor_->setFixedSize(kFrequencyEditorWidth, kEditorHeight);
+    frequencyEditor_->setMinimumWidth(kFrequencyEditorWidth);
+    frequencyEditor_->setFixedHeight(kEditorHeight);
 
     toneDropDown_ = new QComboBox(viewport());
     toneDropDown_->setObjectName(QStringLiteral("ToneDropDown"));
-    toneDropDown_->setFixedSize(kToneDropDownWidth, kEditorHeight);
+    toneDropDown_->setMinimumWidth(kToneDropDownWidth);
+    toneDropDown_->setFixedHeight(kEditorHeight);
     toneDropDown_->setMaxVisibleItems(kToneDropDownRows);
     for (const std::string& item :
          editor::toneItems(model::ValueTexts::fromPack(model::LanguagePack::builtin()))) {
         toneDropDown_->addItem(qText(item));
     }
     toneDropDown_->installEventFilter(this);
+    toneSearch_ = new ToneSearch(toneDropDown_);
 
     aliasEditor_ = new CellTextEdit(CellTextEdit::Rule::Alias,
                                     static_cast<int>(editor::kAliasLength), viewport());
     aliasEditor_->setObjectName(QStringLiteral("AliasEditor"));
-    aliasEditor_->setFixedSize(kAliasEditorWidth, kEditorHeight);
+    aliasEditor_->setMinimumWidth(kAliasEditorWidth);
+    aliasEditor_->setFixedHeight(kEditorHeight);
 
     for (CellTextEdit* field : {frequencyEditor_, aliasEditor_}) {
         field->setAlignment(Qt::AlignCenter);
         field->setFont(arial());
         field->setFrame(false);
+        field->installEventFilter(this);
     }
     for (QWidget* overlay : overlays()) {
         overlay->hide();
@@ -160,6 +174,7 @@ void ChannelGrid::createEditors() {
         Document& document = editing_.document();
         editor::chooseTone(editing_.state(), document.codeplug().channels, index, document.texts());
         finishChange();
+        announceCurrentCell();
     });
 }
 
@@ -182,58 +197,14 @@ void ChannelGrid::moveWithoutToggle(const std::function<void()>& move) {
     }
 }
 
-std::array<QWidget*, 3> ChannelGrid::overlays() const {
-    return {frequencyEditor_, toneDropDown_, aliasEditor_};
-}
-
-void ChannelGrid::hideOverlay(QWidget* overlay) {
-    // The keys go back to the grid, not to whichever control follows in the focus chain.
-    if (overlay->hasFocus()) {
-        setFocus(Qt::OtherFocusReason);
-    }
-    overlay->hide();
-}
-
 void ChannelGrid::moveToRow(int row) {
     moveToCell(currentIndex().column(), row);
 }
 
-void ChannelGrid::hideOverlayEditors() {
-    for (QWidget* overlay : overlays()) {
-        hideOverlay(overlay);
-    }
-}
-
-void ChannelGrid::hideToneDropDown() {
-    hideOverlay(toneDropDown_);
-}
-
-void ChannelGrid::showFrequencyInEditor() {
-    const editor::EditState& state = editing_.state();
-    if (state.editColumn == Column::RxFreq || state.editColumn == Column::TxFreq) {
-        frequencyEditor_->setText(qText(editor::gridCellText(
-            editing_.document().codeplug().channels, state.editColumn, state.currentLine)));
-    }
-}
-
-void ChannelGrid::followCommand() {
-    const editor::EditState& state = editing_.state();
-    showFrequencyInEditor();
-    if (!aliasEditor_->isHidden()) {
-        aliasEditor_->setText(qText(
-            editing_.document().codeplug().channels.row(state.currentLine)[ChannelField::Alias]));
-    }
-    const int top = visualRect(model_->index(state.currentLine - 1, state.editColumn)).top() +
-                    kEditorOffset.y();
-    for (QWidget* overlay : overlays()) {
-        if (!overlay->isHidden() && overlay->y() != top) {
-            hideOverlay(overlay);
-        }
-    }
-}
-
-void ChannelGrid::applyValueTexts(const model::ValueTexts& texts) {
-    toneDropDown_->setItemText(0, qText(texts.OffText));
+void ChannelGrid::applyLanguage(const model::LanguagePack& pack) {
+    toneDropDown_->setItemText(0, qText(model::ValueTexts::fromPack(pack).OffText));
+    setAccessibleName(captionText(pack, kGridCaption));
+    setAccessibleDescription(packText(pack, model::TextId::GridDescription));
 }
 
 void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -246,15 +217,6 @@ void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
         return;
     }
     arriveAt(current);
-}
-
-QModelIndex ChannelGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
-    const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
-    // The label column is no cell to edit.
-    if (target.isValid() && target.column() == Column::Label) {
-        return model_->index(target.row(), Column::RxFreq);
-    }
-    return target;
 }
 
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
@@ -332,97 +294,12 @@ void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
-void ChannelGrid::keyPressEvent(QKeyEvent* event) {
-    editor::EditState& state = editing_.state();
-    model::ChannelTable& channels = editing_.document().codeplug().channels;
-    if (movesTheCurrentCell(event->key())) {
-        moveWithoutToggle([this, event] { QTableView::keyPressEvent(event); });
-        return;
-    }
-    if (event->key() == Qt::Key_Delete) {
-        event->accept();
-        editor::deleteVisibleCells(state, channels);
-        finishChange();
-        followCommand();
-        return;
-    }
-    if (event->key() == Qt::Key_Backspace && editor::emptyFrequencyCell(state, channels)) {
-        notifyChannels();
-        followCommand();
-    }
-    typeOnGrid(event);
-}
-
-void ChannelGrid::typeOnGrid(QKeyEvent* event) {
-    const bool enter = isEnterKey(*event);
-    const std::optional<char32_t> typed = typedCharacter(*event);
-    if (!enter && !typed) {
-        QTableView::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    using Action = editor::GridTyping::Action;
-    const editor::GridTyping typing =
-        editor::typeOnGrid(editing_.state(), editing_.document().codeplug().channels,
-                           typed.value_or(0), enter, visibleEditor());
-    switch (typing.action) {
-        case Action::Nothing:
-            break;
-        case Action::FocusFrequencyEditor:
-            frequencyEditor_->setFocus(Qt::OtherFocusReason);
-            break;
-        case Action::StartFrequency:
-            frequencyEditor_->setText(qText(typing.text));
-            frequencyEditor_->setFocus(Qt::OtherFocusReason);
-            frequencyEditor_->setCursorPosition(static_cast<int>(frequencyEditor_->text().size()));
-            // The key's release lands in the editor and writes the cell; writing it now as
-            // well keeps the cell right should the release go astray.
-            writeFrequency();
-            break;
-        case Action::StartAlias:
-            aliasEditor_->setText(qText(typing.text));
-            aliasEditor_->setFocus(Qt::OtherFocusReason);
-            aliasEditor_->setCursorPosition(
-                std::min(1, static_cast<int>(aliasEditor_->text().size())));
-            writeAlias();
-            break;
-        case Action::CloseAliasEditor:
-            returnFromAlias();
-            break;
-    }
-}
-
-void ChannelGrid::wheelEvent(QWheelEvent* event) {
-    event->accept();
-    const int delta = event->angleDelta().y();
-    const QModelIndex before = currentIndex();
-    if (delta == 0 || !before.isValid()) {
-        return;
-    }
-    const QModelIndex target = model_->index(before.row() + (delta > 0 ? -1 : 1), before.column());
-    moveWithoutToggle([this, target] {
-        if (target.isValid()) {
-            setCurrentIndex(target);
-        }
-    });
-}
-
 void ChannelGrid::scrollContentsBy(int dx, int dy) {
     // The cells move away from the editors laid over them; what was typed is in the cells.
     if (dx != 0 || dy != 0) {
         hideOverlayEditors();
     }
     QTableView::scrollContentsBy(dx, dy);
-}
-
-bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == toneDropDown_ && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            leaveToneDropDown();
-        }
-    }
-    return QTableView::eventFilter(watched, event);
 }
 
 void ChannelGrid::clickCell(const QModelIndex& index) {
@@ -467,67 +344,6 @@ void ChannelGrid::arriveAt(const QModelIndex& index) {
             openEditor(aliasEditor_, index);
             break;
     }
-}
-
-void ChannelGrid::openEditor(QWidget* overlay, const QModelIndex& index) {
-    overlay->move(visualRect(index).topLeft() + kEditorOffset);
-    overlay->show();
-    overlay->raise();
-}
-
-OverlayEditor ChannelGrid::visibleEditor() const {
-    if (!frequencyEditor_->isHidden()) {
-        return OverlayEditor::Frequency;
-    }
-    if (!aliasEditor_->isHidden()) {
-        return OverlayEditor::Alias;
-    }
-    return toneDropDown_->isHidden() ? OverlayEditor::None : OverlayEditor::Tone;
-}
-
-void ChannelGrid::writeFrequency() {
-    editor::EditState& state = editing_.state();
-    const auto field = editor::fieldOfColumn(state.editColumn);
-    if (field != ChannelField::RxFreq && field != ChannelField::TxFreq) {
-        return;
-    }
-    editing_.document().codeplug().channels.row(state.currentLine)[*field] =
-        frequencyEditor_->text().toStdString();
-    state.frequencyTyped = true;
-    notifyChannels();
-}
-
-void ChannelGrid::writeAlias() {
-    const editor::EditState& state = editing_.state();
-    model::Channel& channel = editing_.document().codeplug().channels.row(state.currentLine);
-    if (state.editColumn != Column::Alias || !channel.exists()) {
-        return;
-    }
-    channel[ChannelField::Alias] = aliasEditor_->text().toStdString();
-    notifyChannels();
-}
-
-void ChannelGrid::finishFrequency() {
-    frequencyEditor_->hide();
-    setFocus(Qt::OtherFocusReason);
-    if (editing_.commit()) {
-        // The editor opens again over the grid's cell with the normalised text.
-        editing_.state().skipNextToggle = true;
-        arriveAt(currentIndex());
-    }
-}
-
-void ChannelGrid::returnFromAlias() {
-    aliasEditor_->hide();
-    setFocus(Qt::OtherFocusReason);
-}
-
-void ChannelGrid::leaveToneDropDown() {
-    Document& document = editing_.document();
-    editor::chooseTone(editing_.state(), document.codeplug().channels,
-                       toneDropDown_->currentIndex(), document.texts());
-    finishChange();
-    toneDropDown_->hide();
 }
 
 void ChannelGrid::setCurrentCellQuietly(const QModelIndex& index) {

@@ -7,7 +7,16 @@
 //
 // Whole rows are selected by their labels (a click, Shift for a range, Ctrl to add or
 // remove one) for the row commands; a label click also makes that row the current channel.
-// Every column is at least as wide as its header text in the current language.
+// Every column is at least as wide as its header text in the current language, and the
+// columns share the room the grid has beyond that.
+//
+// By keyboard (channel_grid_keys.cpp), beyond what the arrows, Delete, Backspace and typing
+// do: Tab and Shift+Tab move from cell to cell, Ctrl+Tab and Ctrl+Shift+Tab leave the grid;
+// Space or Enter flips a switch cell and opens the channel page from ">>"; F4, Alt+Down or
+// typing opens the tone list and searches it (tone_search.h); Escape in a frequency or alias
+// field takes back what was typed since it opened. The current cell is framed in every
+// column (current_cell_delegate.h), and a screen reader hears each cell as "channel 12,
+// receive tone, D023N".
 
 #include <QTableView>
 #include <array>
@@ -27,6 +36,7 @@ namespace hm3300::app {
 class CellTextEdit;
 class ChannelEditing;
 class ChannelGridModel;
+class ToneSearch;
 
 class ChannelGrid : public QTableView {
     Q_OBJECT
@@ -53,8 +63,9 @@ public:
     // cell anew, and one that no longer lies over the cell it edits is hidden.
     void followCommand();
 
-    // The tone list's entry 0 in the language of `texts`.
-    void applyValueTexts(const model::ValueTexts& texts);
+    // The tone list's entry 0, and the grid's name and description for a screen reader, in
+    // the language of `pack`.
+    void applyLanguage(const model::LanguagePack& pack);
 
     // The rows selected by their labels, 1 to 128, in order.
     std::vector<int> selectedRows() const;
@@ -78,21 +89,40 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void configureLook();
     void createEditors();
+    // Every column as wide as its form width or its header, whichever is wider, and the room
+    // left in the viewport shared among the columns after the label column.
+    void fitColumns();
     // Commits the cell left, then moves to `index` and arrives there; the current cell
     // itself too, as a click does.
     void clickCell(const QModelIndex& index);
     // A click on the label of `row`: the selection follows `modifiers` and the row becomes
     // the current channel.
     void clickLabel(int row, Qt::KeyboardModifiers modifiers);
-    void fitColumnsToHeaders();
     void arriveAt(const QModelIndex& index);
     void openEditor(QWidget* editor, const QModelIndex& index);
+    // Lays the open editor over its cell again, after the columns changed width.
+    void placeOpenEditor();
     void typeOnGrid(QKeyEvent* event);
+    // The keys that act on the cell itself rather than move: returns whether `event` was one.
+    bool actOnCell(QKeyEvent* event);
+    // Opens the tone list over the current tone cell and searches `typed`.
+    void openToneList(const QString& typed);
+    // Escape in the frequency or alias field: the cell gets back its text from when the field
+    // opened, and the keys go back to the grid.
+    void cancelTyping(CellTextEdit* field);
+    // Ctrl+Tab: the keyboard moves to the next control outside the grid (the previous one
+    // with Shift).
+    void leaveGrid(bool forward);
+    // The keys the overlay editors leave to the grid.
+    bool filterEditorKey(QWidget* editor, QKeyEvent* event);
+    // The screen reader hears the current cell anew after its value changed.
+    void announceCurrentCell();
     void writeFrequency();
     void writeAlias();
     void finishFrequency();
@@ -115,6 +145,9 @@ private:
     CellTextEdit* frequencyEditor_ = nullptr;
     QComboBox* toneDropDown_ = nullptr;
     CellTextEdit* aliasEditor_ = nullptr;
+    ToneSearch* toneSearch_ = nullptr;
+    // The text of the frequency or alias cell when its field opened, for Escape.
+    QString textBeforeTyping_;
     bool quiet_ = false;
     // The row a Shift click selects from.
     int selectionAnchor_ = 1;

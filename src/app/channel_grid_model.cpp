@@ -10,6 +10,9 @@
 #include "app/pack_text.h"
 #include "editor/edit_state.h"
 #include "model/channel_table.h"
+#include "model/language_pack.h"
+#include "model/message.h"
+#include "model/text_ids.h"
 
 namespace hm3300::app {
 
@@ -38,6 +41,11 @@ constexpr std::array<GridColumn, ChannelGridModel::kColumnCount> kColumns{{
 
 const GridColumn& gridColumn(int column) {
     return kColumns[static_cast<std::size_t>(column)];
+}
+
+// Column 1-11 as a screen reader names it: texts 633-643.
+model::Message spokenColumn(int column) {
+    return model::Message(model::TextId::RxFreqName + column - 1);
 }
 
 const QColor kSilver(192, 192, 192);
@@ -89,6 +97,8 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return cellText(row, column);
+        case Qt::AccessibleTextRole:
+            return spokenCell(row + 1, column);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         case Qt::BackgroundRole:
@@ -137,6 +147,28 @@ void ChannelGridModel::applyLanguage(const model::LanguagePack& pack) {
         }
     }
     emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
+QString ChannelGridModel::fieldName(int row, int column) const {
+    const model::LanguagePack& pack = document_.pack();
+    return messageText(
+        {model::TextId::ChannelFieldName, {std::to_string(row), spokenColumn(column)}}, pack);
+}
+
+QString ChannelGridModel::spokenCell(int row, int column) const {
+    const model::LanguagePack& pack = document_.pack();
+    if (column == kLabelColumn) {
+        return messageText({model::TextId::ChannelRowName, {std::to_string(row)}}, pack);
+    }
+    if (column == kMoreColumn) {
+        return fieldName(row, column);
+    }
+    const std::string value = editor::gridCellText(document_.codeplug().channels, column, row);
+    return messageText(
+        {model::TextId::ChannelCellName,
+         {std::to_string(row), spokenColumn(column),
+          value.empty() ? model::Message(model::TextId::EmptyCell) : model::Message(value)}},
+        pack);
 }
 
 void ChannelGridModel::refresh() {

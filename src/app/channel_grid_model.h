@@ -4,6 +4,8 @@
 // ">>" column that leads to the single-channel page. It also carries the grid's look:
 // centred texts, the silver label column, every third row tinted, the fonts of columns 5
 // and 11. Read-only: the grid's overlay editors write the document, and the model follows.
+// A screen reader hears each cell by its channel, column and value in the current language:
+// "channel 12, receive tone, D023N".
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -40,11 +42,16 @@ public:
 
     // Headers from texts 25-31, 73, 101 and 102; "DTMF" and "PTT ID" stay as they are.
     void applyLanguage(const model::LanguagePack& pack);
+    // Cell (column, `row` 1-128) as a screen reader names its field: "channel 12, receive
+    // tone".
+    QString fieldName(int row, int column) const;
     // Every cell shows the document's channels anew.
     void refresh();
 
 private:
     QVariant cellText(int row, int column) const;
+    // "channel 12, receive tone, D023N"; "channel 12" for the label.
+    QString spokenCell(int row, int column) const;
 
     const Document& document_;
     QStringList headers_;

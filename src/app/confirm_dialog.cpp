@@ -9,6 +9,7 @@
 #include "app/pack_text.h"
 #include "editor/confirm_actions.h"
 #include "model/language_pack.h"
+#include "model/text_ids.h"
 
 namespace hm3300::app {
 
@@ -61,6 +62,10 @@ bool ConfirmDialog::showMessage(const QString& caption, const QString& text,
     setWindowTitle(caption);
     label_->setText(text);
     detail_->setPlainText(detail);
+    // A screen reader hears the message with the dialog, and again on OK, which has the keys.
+    const QString spoken = detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
+    setAccessibleDescription(spoken);
+    okButton_->setAccessibleDescription(spoken);
     detail_->setVisible(!detail.isEmpty());
     setFixedSize(kWidth, detail.isEmpty() ? kHeight : kHeight + kDetailHeight);
     pendingCommand_ = pendingCommand;
@@ -77,6 +82,7 @@ void ConfirmDialog::showWarning(int textId, const QString& detail) {
 void ConfirmDialog::applyLanguage(const model::LanguagePack& pack) {
     okButton_->setText(packText(pack, 7));
     cancelButton_->setText(packText(pack, 8));
+    detail_->setAccessibleName(packText(pack, model::TextId::DetailsName));
 }
 
 void ConfirmDialog::confirmOk() {

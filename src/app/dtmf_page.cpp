@@ -80,6 +80,8 @@ QWidget* DtmfPage::buildSystemPage() {
     callList_ = new CallList(document_.settings());
     connect(callList_->callEditor(), &QLineEdit::editingFinished, &document_,
             &Document::finishStepSoon);
+    captions_.add(121, QStringLiteral("呼叫列表"),
+                  [this](const QString& text) { callList_->setAccessibleName(text); });
     captions_.add(122, QStringLiteral("序号"),
                   [this](const QString& text) { callList_->setHeaderText(0, text); });
     captions_.add(123, QStringLiteral("自动拨号号码"),
@@ -155,6 +157,7 @@ QWidget* DtmfPage::buildParameterPage() {
 void DtmfPage::applyLanguage(const model::LanguagePack& pack) {
     captions_.apply(pack);
     binding_->applyLanguage(pack);
+    callList_->applyLanguage(pack);
 }
 
 void DtmfPage::showDocument() {

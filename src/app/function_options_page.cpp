@@ -66,10 +66,12 @@ void FunctionOptionsPage::buildBasicGroup() {
     vox->setVerticalSpacing(10);
     QLabel* voxLevel = captions_.label(45, QStringLiteral("VOX 灵敏度"));
     QLabel* voxDelay = captions_.label(46, QStringLiteral("VOX 迟时"));
+    voxLevel->setBuddy(binding_->choice(Option::VoxSQL));
+    voxDelay->setBuddy(binding_->choice(Option::VoxDelay));
     vox->addWidget(voxLevel, 0, 0);
-    vox->addWidget(binding_->choice(Option::VoxSQL), 0, 1);
+    vox->addWidget(voxLevel->buddy(), 0, 1);
     vox->addWidget(voxDelay, 1, 0);
-    vox->addWidget(binding_->choice(Option::VoxDelay), 1, 1);
+    vox->addWidget(voxDelay->buddy(), 1, 1);
     vox->addWidget(captions_.add(47, binding_->flag(Option::VoxRX), QStringLiteral("接收禁止VOX")),
                    2, 0, 1, 2);
     form.addBeside(voxPanel_);

@@ -36,6 +36,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 void HelpWindow::showGuide(const QString& path, const QString& caption) {
     setWindowTitle(caption);
+    browser_->setAccessibleName(caption);
     browser_->setSource(QUrl::fromLocalFile(path));
     show();
     raise();

@@ -134,7 +134,7 @@ MainMenu::MainMenu(QMainWindow& window) {
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     }
-    updateToolTips();
+    nameIconButtons();
 }
 
 void MainMenu::applyLanguage(const model::LanguagePack& pack) {
@@ -181,13 +181,16 @@ void MainMenu::applyLanguage(const model::LanguagePack& pack) {
     pasteRows->setText(text(model::TextId::PasteRows));
     insertRow->setText(text(model::TextId::InsertRow));
     deleteRows->setText(text(model::TextId::DeleteRows));
-    updateToolTips();
+    nameIconButtons();
 }
 
-void MainMenu::updateToolTips() {
-    newButton->setToolTip(withoutAccelerator(fileNew->text()));
-    openButton->setToolTip(withoutAccelerator(fileOpen->text()));
-    saveButton->setToolTip(withoutAccelerator(fileSave->text()));
+void MainMenu::nameIconButtons() {
+    for (const auto& [button, item] :
+         {std::pair{newButton, fileNew}, {openButton, fileOpen}, {saveButton, fileSave}}) {
+        // The text stays out of sight on an icon-only button and names it to a screen reader.
+        button->setText(withoutAccelerator(item->text()));
+        button->setToolTip(button->text());
+    }
 }
 
 }  // namespace hm3300::app

@@ -69,8 +69,8 @@ struct MainMenu {
     QAction* writeButton;  // "写频"
 
 private:
-    // The icon-only buttons name their command in a tool tip.
-    void updateToolTips();
+    // The icon-only buttons name their command, to a screen reader and in a tool tip.
+    void nameIconButtons();
 };
 
 }  // namespace hm3300::app

@@ -13,7 +13,9 @@
 #include <iostream>
 
 #include "app/about_dialog.h"
+#include "app/channel_edit_page.h"
 #include "app/channel_editing.h"
+#include "app/channel_grid.h"
 #include "app/channel_page.h"
 #include "app/confirm_dialog.h"
 #include "app/document_origin.h"
@@ -32,6 +34,9 @@
 namespace hm3300::app {
 
 namespace {
+
+// The size of the form's window: the first start's, before myini.ini keeps one.
+constexpr QSize kStartSize(798, 596);
 
 // The language chosen last; before any was chosen, the installer's log, beside myini.ini,
 // says which language the operator installed.
@@ -55,12 +60,6 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
       menu_(*this) {
     setObjectName(QStringLiteral("MainWindow"));
     setCaption(QStringLiteral("KW3300"));
-    // A fixed size: there is nothing to maximise.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(798, 596);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 
     createPages();
     banner_ = new QLabel;
@@ -74,6 +73,7 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
     createFileDialogs();
 
     restoreSettings();
+    placeOnDesktop();
 
     about_ = new AboutDialog(this);
     createProgrammingDialog();
@@ -172,7 +172,28 @@ void MainWindow::restoreSettings() {
     otherFunctionsPage_->showDocument();
 }
 
+void MainWindow::placeOnDesktop() {
+    if (const std::optional<QRect> stored = settings_.window) {
+        // Only where a screen still shows it: a screen may have gone since.
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(*stored)) {
+                resize(stored->size());
+                move(stored->topLeft());
+                setWindowState(settings_.windowMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+                return;
+            }
+        }
+    }
+    // The form's size, or the screen's where it is smaller, in the middle of the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect({}, kStartSize);
+    resize(kStartSize.boundedTo(room.size()));
+    move(room.center() - rect().center());
+}
+
 void MainWindow::storeSettings() {
+    settings_.window = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    settings_.windowMaximized = isMaximized();
     settings_.bands = document_.codeplug().bands;
     const QString error = settings_.save(settingsFolder_);
     if (!error.isEmpty()) {
@@ -196,6 +217,8 @@ void MainWindow::prepareFirstShow() {
         applyLanguage(model::Language::Chinese, model::LanguagePack::builtin());
     }
     pages_->setCurrentIndex(kChannelEditPage);
+    // The keys start on the grid's first cell.
+    channelEditPage_->grid()->setFocus(Qt::OtherFocusReason);
     dtmfPage_->showSystemPage();
     showSettingsNotices();
     // Once the window is up, so that a question or warning has a window to stand on.

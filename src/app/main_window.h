@@ -1,7 +1,9 @@
 #pragma once
 // The main window: menus, tool bar, the six pages, the status bar, and the two dialogs of
 // the shell. It owns the document for the life of the program, restores the workstation
-// choices from myini.ini while it is created and writes them back when it closes.
+// choices from myini.ini while it is created and writes them back when it closes. It opens
+// where and as large as it was closed, or at the form's 798 x 596 in the middle of the
+// screen; it may grow, and the channel grid's columns grow with it.
 
 #include <QMainWindow>
 #include <array>
@@ -209,6 +211,8 @@ private:
                            const QString& extension);
     void createCsvFileDialogs();
     void restoreSettings();
+    // Size and position as myini.ini keeps them, when a screen shows that place.
+    void placeOnDesktop();
     void storeSettings();
     // Names each port item's device in its status tip.
     void showPortDevices();

@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <array>
 
 #include "app/document.h"
+#include "app/pack_text.h"
 #include "model/choice_items.h"
 #include "model/language_pack.h"
 
@@ -27,6 +29,22 @@ void fillItems(QComboBox* box, const std::vector<std::string>& items) {
     }
     box->setCurrentIndex(selected);
 }
+
+// The options whose captions are abbreviations or leave their meaning open, with the pack
+// text that describes them to a screen reader (673-683).
+constexpr std::array<std::pair<Option, int>, 11> kDescriptions{{
+    {Option::APO, 673},
+    {Option::TOT, 674},
+    {Option::VFO_MR, 675},
+    {Option::MR_freq_MR_CH, 676},
+    {Option::VoxSQL, 677},
+    {Option::VoxDelay, 678},
+    {Option::Squelch, 679},
+    {Option::step, 680},
+    {Option::BOT, 681},
+    {Option::EOT, 682},
+    {Option::Stun_Code, 683},
+}};
 
 // The lists as the program shows them before any language pack is loaded: the built-in
 // simplified-Chinese texts, except that the time-out list starts with "OFF".
@@ -105,6 +123,11 @@ void OptionBinding::applyLanguage(const model::LanguagePack& pack) {
     for (const Row& row : rows_) {
         if (auto* box = qobject_cast<QComboBox*>(row.control)) {
             fillItems(box, model::choiceItems(row.option, pack));
+        }
+        for (const auto& [option, description] : kDescriptions) {
+            if (option == row.option) {
+                row.control->setAccessibleDescription(packText(pack, description));
+            }
         }
     }
 }

@@ -47,7 +47,8 @@ public:
     // Shows the document's value of one option, without running its rules.
     void show(model::Option option);
 
-    // Rebuilds every list in the language of `pack`, keeping each selected index.
+    // Rebuilds every list in the language of `pack`, keeping each selected index; the
+    // controls whose captions are abbreviations get a description in that language.
     void applyLanguage(const model::LanguagePack& pack);
 
 private:

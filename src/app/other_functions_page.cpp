@@ -10,9 +10,12 @@
 
 #include "app/document.h"
 #include "app/option_binding.h"
+#include "app/pack_text.h"
 #include "editor/band_caption.h"
 #include "editor/option_dependencies.h"
 #include "editor/text_fields.h"
+#include "model/message.h"
+#include "model/text_ids.h"
 
 namespace hm3300::app {
 
@@ -63,7 +66,9 @@ QWidget* OtherFunctionsPage::buildBandGroup() {
             connect(list, &QComboBox::activated, this,
                     [this, id](int index) { onBandChosen(id, index); });
             bandBoxes_[slot(id)] = list;
-            grid->addWidget(captions_.label(labelId, builtin), row, 0);
+            QLabel* label = captions_.label(labelId, builtin);
+            label->setBuddy(list);
+            grid->addWidget(label, row, 0);
             grid->addWidget(list, row, 1);
             ++row;
         }
@@ -85,6 +90,8 @@ QWidget* OtherFunctionsPage::buildPasswordRow() {
     // Unlike the code fields, the password keeps the standard context menu.
     password_->setContextMenuPolicy(Qt::DefaultContextMenu);
     password_->setFixedWidth(100);
+    captions_.add(model::TextId::PasswordName, QStringLiteral("电台密码"),
+                  [this](const QString& text) { password_->setAccessibleName(text); });
     layout->addWidget(change);
     layout->addWidget(password_);
     layout->addStretch();
@@ -99,6 +106,16 @@ QWidget* OtherFunctionsPage::buildPasswordRow() {
 
 void OtherFunctionsPage::applyLanguage(const model::LanguagePack& pack) {
     captions_.apply(pack);
+    // Each list is described with its box, since both boxes label theirs alike.
+    for (BandListId id : model::kBandListIds) {
+        QComboBox* list = bandBoxes_[slot(id)];
+        const auto* box = qobject_cast<const QGroupBox*>(list->parentWidget());
+        const bool receive = id == BandListId::BAND_Rx || id == BandListId::BAND_Rx1;
+        list->setAccessibleDescription(messageText(
+            {receive ? model::TextId::ReceiveRangeName : model::TextId::TransmitRangeName,
+             {box != nullptr ? box->title().toStdString() : std::string()}},
+            pack));
+    }
 }
 
 void OtherFunctionsPage::showDocument() {

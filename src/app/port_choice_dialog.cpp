@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,11 +21,17 @@ namespace {
 
 enum Column { kDevice, kDescription, kMaker, kUsbId, kOpens };
 
+// Each row keeps, for a port that cannot be opened, why and what to do.
+constexpr int kAdviceRole = Qt::UserRole;
+
 }  // namespace
 
 PortChoiceDialog::PortChoiceDialog(const QString& currentDevice, const model::LanguagePack& pack,
                                    QWidget* parent)
-    : QDialog(parent), portList_(new QTreeWidget), deviceField_(new QLineEdit(currentDevice)) {
+    : QDialog(parent),
+      portList_(new QTreeWidget),
+      advice_(new QPlainTextEdit),
+      deviceField_(new QLineEdit(currentDevice)) {
     setObjectName(QStringLiteral("PortChoiceDialog"));
     setWindowTitle(captionText(pack, model::TextId::ChooseDevice));
     setModal(true);
@@ -37,6 +44,11 @@ PortChoiceDialog::PortChoiceDialog(const QString& currentDevice, const model::La
                                 packText(pack, model::TextId::MakerColumn),
                                 packText(pack, model::TextId::UsbIdColumn),
                                 packText(pack, model::TextId::OpenColumn)});
+    portList_->setAccessibleName(packText(pack, model::TextId::PortListName));
+    advice_->setObjectName(QStringLiteral("portAdvice"));
+    advice_->setReadOnly(true);
+    advice_->setAccessibleName(packText(pack, model::TextId::PortAdviceName));
+    advice_->setMaximumHeight(advice_->fontMetrics().lineSpacing() * 5);
     fillPortList(currentDevice, pack);
     deviceField_->setObjectName(QStringLiteral("deviceField"));
 
@@ -45,10 +57,13 @@ PortChoiceDialog::PortChoiceDialog(const QString& currentDevice, const model::La
     buttons->button(QDialogButtonBox::Cancel)->setText(packText(pack, 8));
 
     auto* deviceRow = new QHBoxLayout;
-    deviceRow->addWidget(new QLabel(packText(pack, model::TextId::DevicePathLabel)));
+    auto* deviceLabel = new QLabel(packText(pack, model::TextId::DevicePathLabel));
+    deviceLabel->setBuddy(deviceField_);
+    deviceRow->addWidget(deviceLabel);
     deviceRow->addWidget(deviceField_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(portList_, 1);
+    layout->addWidget(advice_);
     layout->addLayout(deviceRow);
     layout->addWidget(buttons);
 
@@ -59,6 +74,8 @@ PortChoiceDialog::PortChoiceDialog(const QString& currentDevice, const model::La
             deviceField_->setText(selected.front()->text(kDevice));
         }
     });
+    connect(portList_, &QTreeWidget::currentItemChanged, this, &PortChoiceDialog::showAdvice);
+    showAdvice(portList_->currentItem());
     connect(portList_, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -76,10 +93,18 @@ void PortChoiceDialog::fillPortList(const QString& currentDevice, const model::L
     for (const port::PortDescription& port : ports) {
         const QString opens = port.access ? packText(pack, model::TextId::PortOpens)
                                           : messageText(port.access.reason, pack);
-        auto* item = new QTreeWidgetItem(
-            portList_,
-            {port.device, messageText(port.description, pack), port.maker, port.usbId, opens});
+        // "-" where the system says nothing, as the command line's list has it.
+        const auto shown = [](const QString& text) {
+            return text.isEmpty() ? QStringLiteral("-") : text;
+        };
+        auto* item =
+            new QTreeWidgetItem(portList_, {port.device, shown(messageText(port.description, pack)),
+                                            shown(port.maker), shown(port.usbId), opens});
         item->setToolTip(kOpens, opens);
+        if (!port.access) {
+            item->setData(kDevice, kAdviceRole,
+                          messageText(model::withLines(port.access.reason, port.advice), pack));
+        }
         if (port.device == currentDevice) {
             portList_->setCurrentItem(item);
         }
@@ -87,6 +112,13 @@ void PortChoiceDialog::fillPortList(const QString& currentDevice, const model::L
     for (int column = kDevice; column < kOpens; ++column) {
         portList_->resizeColumnToContents(column);
     }
+}
+
+void PortChoiceDialog::showAdvice(const QTreeWidgetItem* item) {
+    const QString advice =
+        item != nullptr ? item->data(kDevice, kAdviceRole).toString() : QString();
+    advice_->setPlainText(advice);
+    advice_->setVisible(!advice.isEmpty());
 }
 
 QString PortChoiceDialog::device() const {

@@ -109,6 +109,11 @@ link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
     progressBar_->setRange(0, link::gaugeMaximum(mode));
     showGaugeFailed(false);
     progressBar_->setValue(0);
+    startButton_->setAccessibleDescription({});
+    // The gauge is named by the run it shows.
+    progressBar_->setAccessibleName(packText(document_.pack(), mode == link::RunMode::Read
+                                                                   ? model::TextId::ReadProgress
+                                                                   : model::TextId::WriteProgress));
     pacing_->setText(packText(document_.pack(), options.pacing == link::Pacing::Fast
                                                     ? model::TextId::FastLink
                                                     : model::TextId::StandardLink));
@@ -148,6 +153,7 @@ void ProgrammingDialog::showEvent(QShowEvent* event) {
 }
 
 void ProgrammingDialog::showProgress(int value) {
+    // The gauge tells a listening screen reader each new value itself.
     progressBar_->setValue(std::clamp(value, progressBar_->minimum(), progressBar_->maximum()));
 }
 
@@ -196,6 +202,7 @@ void ProgrammingDialog::startRun() {
         emit runStoppedForExit();
         return;
     }
+    announceOutcome(outcome.ok());
     if (!outcome.ok()) {
         showGaugeFailed(true);
         if (session_.mode() == link::RunMode::Read) {
@@ -211,6 +218,16 @@ void ProgrammingDialog::startRun() {
     }
     emit runSucceeded(session_.mode(), elapsed.elapsed());
     reportWarnings(outcome);
+}
+
+void ProgrammingDialog::announceOutcome(bool succeeded) {
+    const bool read = session_.mode() == link::RunMode::Read;
+    const int text = succeeded ? (read ? model::TextId::ReadFinished : model::TextId::WriteFinished)
+                               : (read ? model::TextId::ReadFailed : model::TextId::WriteFailed);
+    // The start button takes the keys again and says how the run ended: a screen reader
+    // speaks its caption and this description as the focus arrives on it.
+    startButton_->setAccessibleDescription(packText(document_.pack(), text));
+    startButton_->setFocus(Qt::OtherFocusReason);
 }
 
 // The first line says what failed, the next what the radio holds now, then the run's

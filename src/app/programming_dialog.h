@@ -4,7 +4,9 @@
 // chosen port) and show it modally; every press of the start button is one programming run
 // of that session. The dialog refuses to close while a run is in progress and closes the
 // session's port when it closes. A failed run is reported through the ConfirmDialog, with
-// what failed as its detail and where the trace of the run was kept.
+// what failed as its detail and where the trace of the run was kept. For a screen reader the
+// gauge is named by the run it shows, and the start button, which has the keys after a run,
+// says how the run ended.
 
 #include <QDialog>
 #include <memory>
@@ -71,6 +73,7 @@ private:
     void showProgress(int value);
     // A failed run leaves the gauge full, in the colour of failure, saying so.
     void showGaugeFailed(bool failed);
+    void announceOutcome(bool succeeded);
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
     void reportWarnings(const link::RunOutcome& outcome);
 

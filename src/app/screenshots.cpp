@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <array>
@@ -14,6 +15,8 @@
 
 #include "app/help.h"
 #include "app/main_window.h"
+#include "app/pack_text.h"
+#include "app/programming_dialog.h"
 
 namespace hm3300::app {
 
@@ -77,16 +80,35 @@ QPixmap helpPicture(MainWindow& window) {
     return picture;
 }
 
+// The programming dialog as the Read command labels it, before a run.
+QPixmap programmingPicture(MainWindow& window) {
+    ProgrammingDialog& dialog = window.programmingDialog();
+    dialog.setWindowTitle(withoutAccelerator(window.menu().read->text()));
+    dialog.startButton()->setText(window.menu().readButton->text());
+    dialog.setBanner(window.bannerText());
+    dialog.show();
+    settle();
+    const QPixmap picture = dialog.grab();
+    dialog.hide();
+    return picture;
+}
+
 // The pictures of the window's parts that are not pages, each named "<part>-<language>.png":
 // the Edit menu, the warning of a Read whose port cannot be opened (the port chosen at
-// start names a device that is not there), and the user guide.
+// start names a device that is not there), the user guide, the about box, the device
+// chooser and the programming dialog.
 bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Language language) {
     const QString suffix =
         QStringLiteral("-%1.png").arg(QString::fromLatin1(model::packName(language)));
     return save(editMenuPicture(window), target, QStringLiteral("edit-menu") + suffix) &&
            save(modalDialogPicture([&window] { window.readFromRadio(); }), target,
                 QStringLiteral("warning") + suffix) &&
-           save(helpPicture(window), target, QStringLiteral("help") + suffix);
+           save(helpPicture(window), target, QStringLiteral("help") + suffix) &&
+           save(modalDialogPicture([&window] { window.showAbout(); }), target,
+                QStringLiteral("about") + suffix) &&
+           save(modalDialogPicture([&window] { window.chooseDevice(); }), target,
+                QStringLiteral("devices") + suffix) &&
+           save(programmingPicture(window), target, QStringLiteral("programming") + suffix);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void WriteProblemsDialog::showProblems(std::vector<codec::WriteProblem> problems
                                        const model::LanguagePack& pack,
                                        const FieldCaption& fieldCaption, ShowProblem showProblem) {
     setWindowTitle(warningCaption(pack));
+    list_->setAccessibleName(packText(pack, model::TextId::ProblemListName));
     headline_->setText(packText(pack, model::TextId::CannotBeWritten) + QLatin1Char('\n') +
                        packText(pack, model::TextId::ProblemsHint));
     list_->clear();

@@ -5,6 +5,7 @@
 #include "cli/exit_status.h"
 #include "cli/text_table.h"
 #include "model/quoted_text.h"
+#include "port/port_diagnosis.h"
 #include "port/port_list.h"
 
 namespace hm3300::cli {
@@ -15,6 +16,13 @@ namespace {
 // nothing.
 std::string cell(const QString& text) {
     return text.isEmpty() ? std::string("-") : model::escapedText(text.toStdString());
+}
+
+// Each cause found, with what to do, on lines of its own below the device.
+void printAdvice(const std::vector<model::Message>& advice, std::ostream& out) {
+    for (const model::Message& line : advice) {
+        out << "  " << line << '\n';
+    }
 }
 
 int ports(const Arguments& arguments, CommandContext& /*context*/) {
@@ -30,6 +38,7 @@ int ports(const Arguments& arguments, CommandContext& /*context*/) {
         if (found.empty()) {
             std::cerr << "hm3300d-cli: no serial port found: plug the programming cable in, "
                          "or name its device with --port\n";
+            printAdvice(port::diagnoseNoPorts(), std::cerr);
             return ExitStatus::Success;
         }
     }
@@ -41,6 +50,12 @@ int ports(const Arguments& arguments, CommandContext& /*context*/) {
                       port.access ? std::string("yes") : "no: " + port.access.reason.english()});
     }
     table.print(std::cout);
+    for (const port::PortDescription& port : found) {
+        if (!port.advice.empty()) {
+            std::cout << '\n' << cell(port.device) << ":\n";
+            printAdvice(port.advice, std::cout);
+        }
+    }
     return path && !found.front().access ? ExitStatus::PortUnavailable : ExitStatus::Success;
 }
 
@@ -54,8 +69,11 @@ const Command& portsCommand() {
         "\n"
         "Lists the serial ports of this machine: the device, what the system knows about\n"
         "it (description, maker, USB vendor:product) and whether you can open it now. When\n"
-        "you cannot, it says why and what to do: most often your user is not yet in the\n"
-        "group the device belongs to (dialout on Debian). A USB programming cable usually\n"
+        "you cannot, it says why and what to do: your user is not yet in the group the\n"
+        "device belongs to (dialout on Debian), or joined it after logging in; brltty, the\n"
+        "braille display service, took the cable's USB adapter; ModemManager is probing\n"
+        "the port; another program holds it (named when /proc or its lock file tells); or\n"
+        "an adapter is plugged in without a serial port. A USB programming cable usually\n"
         "appears as /dev/ttyUSB0 or /dev/ttyACM0 when it is plugged in.\n"
         "\n"
         "Options:\n"

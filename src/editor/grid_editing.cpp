@@ -71,13 +71,21 @@ OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels,
     if (isToneColumn(column)) {
         state.editRow = row;
     }
-    if (isSwitchColumn(column)) {
-        if (!skip) {
-            std::string& cell = channel[*fieldOfColumn(column)];
-            cell = toggledValue(column, cell, texts);
-        }
+    if (!skip) {
+        flipSwitch(state, channels, texts);
     }
     return editorOf(column);
+}
+
+bool flipSwitch(const EditState& state, model::ChannelTable& channels,
+                const model::ValueTexts& texts) {
+    model::Channel& channel = channels.row(state.currentLine);
+    if (!isSwitchColumn(state.editColumn) || !channel.exists()) {
+        return false;
+    }
+    std::string& cell = channel[*fieldOfColumn(state.editColumn)];
+    cell = toggledValue(state.editColumn, cell, texts);
+    return true;
 }
 
 std::string toggledValue(int column, std::string_view cell, const model::ValueTexts& texts) {

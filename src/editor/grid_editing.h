@@ -28,6 +28,11 @@ OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels,
 // (high, wide, on).
 std::string toggledValue(int column, std::string_view cell, const model::ValueTexts& texts);
 
+// Space or Enter on the switch cell the state stands on flips it as a click does, when its row
+// holds a channel. Returns whether it flipped.
+bool flipSwitch(const EditState& state, model::ChannelTable& channels,
+                const model::ValueTexts& texts);
+
 // The tone lists' items: the tone list with entry 0 in the current language.
 std::vector<std::string> toneItems(const model::ValueTexts& texts);
 

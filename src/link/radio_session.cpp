@@ -98,6 +98,10 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
         outcome.description = {TextId::WithPortProblem,
                                {std::move(outcome.description), options_.portPath, problem}};
     }
+    if (outcome.failure == RunFailure::LinkFailed) {
+        outcome.description = model::withLines(std::move(outcome.description),
+                                               ports_.adviceAfterFailure(options_.portPath));
+    }
     note(outcome.ok() ? "done" : outcome.description.english());
     return outcome;
 }

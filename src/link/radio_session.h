@@ -36,6 +36,11 @@ public:
     virtual model::Message probe(const std::string& path) = 0;
     // A closed port on `path`.
     virtual std::unique_ptr<Port> create(const std::string& path) = 0;
+    // After a run on `path` failed: what besides the radio may have caused it (the device
+    // vanished, another program spoke into the conversation), each with what to do.
+    virtual std::vector<model::Message> adviceAfterFailure(const std::string& /*path*/) {
+        return {};
+    }
 };
 
 struct SessionOptions {

@@ -1,6 +1,7 @@
 #include "model/message.h"
 
 #include "model/language_pack.h"
+#include "model/text_ids.h"
 
 namespace hm3300::model {
 
@@ -28,6 +29,13 @@ std::string Message::in(const LanguagePack& pack) const {
 
 std::string Message::english() const {
     return in(LanguagePack::builtin(Language::English));
+}
+
+Message withLines(Message message, const std::vector<Message>& lines) {
+    for (const Message& line : lines) {
+        message = {TextId::JoinedLines, {std::move(message), "\n", line}};
+    }
+    return message;
 }
 
 }  // namespace hm3300::model

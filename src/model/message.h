@@ -48,4 +48,7 @@ private:
     std::vector<Message> arguments_;
 };
 
+// `message` followed by each of `lines` on a line of its own: a reason and what to do.
+Message withLines(Message message, const std::vector<Message>& lines);
+
 }  // namespace hm3300::model

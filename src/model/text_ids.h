@@ -224,10 +224,45 @@ inline constexpr int SettingsReadOnly = 563;
 inline constexpr int SettingsDamaged = 564;
 inline constexpr int BandCountCapped = 565;
 
+// The cable, the keyboard and screen readers: the causes of a failing port with what to do,
+// the names a screen reader speaks, and what the programming dialog announces.
+inline constexpr int JoinedLines = 620;  // "%1%2%3": a text, a line break, the next line
+inline constexpr int PortInUseBy = 621;
+inline constexpr int ProcessNamed = 622;  // "%1 (process %2)"
+inline constexpr int ModemManagerHoldsPort = 623;
+inline constexpr int ModemManagerDisturbs = 624;
+inline constexpr int BrlttyTookAdapter = 625;
+inline constexpr int AdapterWithoutPort = 626;
+inline constexpr int BrlttyRules = 627;
+inline constexpr int PortVanished = 628;
+inline constexpr int GroupNotYetActive = 629;
+inline constexpr int ChannelCellName = 630;  // "channel %1, %2, %3": row, column, value
+inline constexpr int ChannelRowName = 631;
+inline constexpr int EmptyCell = 632;
+inline constexpr int RxFreqName = 633;        // 633-643: the grid's columns 1-11 as spoken
+inline constexpr int ChannelFieldName = 644;  // "channel %1, %2": row, column
+inline constexpr int GridDescription = 645;
+inline constexpr int CallEntryName = 646;  // "call %1, %2": entry, code
+inline constexpr int ReadProgress = 650;
+inline constexpr int WriteProgress = 651;
+inline constexpr int ReadFinished = 652;
+inline constexpr int WriteFinished = 653;
+inline constexpr int ReadFailed = 654;
+inline constexpr int WriteFailed = 655;
+inline constexpr int DetailsName = 656;
+inline constexpr int PortListName = 657;
+inline constexpr int ProblemListName = 658;
+inline constexpr int PortAdviceName = 660;
+inline constexpr int PasswordName = 670;
+inline constexpr int ReceiveRangeName = 671;  // "%1, receive range": the band box's title
+inline constexpr int TransmitRangeName = 672;
+// 673-683: what APO, TOT, VFO/MR, MR freq./MR CH, VOX sensitivity and delay, squelch, step,
+// BOT, EOT and the stun code do, for a screen reader (app/option_binding.cpp).
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 302> kAll{
+inline constexpr std::array<int, 352> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -242,13 +277,16 @@ inline constexpr std::array<int, 302> kAll{
     320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331,
     340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351, 352,
     360, 361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377,
-    378, 379, 380, 381, 382, 383, 384, 385, 386, 387, 388, 389,
+    378, 379, 380, 381, 382, 383, 385, 386, 387, 388, 389,
     390, 391, 392, 393, 394, 395, 396, 397, 398, 399,
     401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419,
     420, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431,
     440, 441, 442, 443, 444, 445, 446, 447, 448, 449,
     500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511,
-    560, 561, 562, 563, 564, 565};
+    560, 561, 562, 563, 564, 565,
+    620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638,
+    639, 640, 641, 642, 643, 644, 645, 646, 650, 651, 652, 653, 654, 655, 656, 657, 658, 660,
+    670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683};
 // clang-format on
 
 }  // namespace hm3300::model::TextId

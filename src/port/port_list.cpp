@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/text_ids.h"
+#include "port/port_diagnosis.h"
 
 namespace hm3300::port {
 
@@ -17,7 +18,12 @@ QString hex4(quint16 value) {
 
 PortDescription describe(const QSerialPortInfo& info, const QString& device) {
     PortDescription port{
-        device, info.description().toStdString(), info.manufacturer(), {}, probePort(device)};
+        device, info.description().toStdString(), info.manufacturer(), {}, probePort(device), {}};
+    if (!port.access) {
+        Diagnosis diagnosis = diagnoseProbe(port.access, device);
+        port.access.reason = std::move(diagnosis.reason);
+        port.advice = std::move(diagnosis.advice);
+    }
     if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
         port.usbId =
             hex4(info.vendorIdentifier()) + QLatin1Char(':') + hex4(info.productIdentifier());

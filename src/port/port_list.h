@@ -15,6 +15,9 @@ struct PortDescription {
     QString maker;
     QString usbId;  // vendor:product in hexadecimal ("10c4:ea60"); empty for other ports
     PortProbe access;
+    // For a port that cannot be opened: the other causes found, each with what to do
+    // (port_diagnosis.h). The reason in `access` names the program that holds the port.
+    std::vector<model::Message> advice;
 };
 
 // Every serial port the system knows, in the order of their device names.

@@ -1,8 +1,6 @@
 #include "port/port_probe.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -12,6 +10,7 @@
 
 #include "model/text_ids.h"
 #include "port/device_claim.h"
+#include "port/port_diagnosis.h"
 
 namespace hm3300::port {
 
@@ -21,20 +20,6 @@ namespace TextId = model::TextId;
 
 PortProbe failure(PortProbe::Problem problem, model::Message reason) {
     return {problem, std::move(reason)};
-}
-
-// Serial devices are open to one group (dialout on Debian), which a user joins. The group
-// named is the device's own, unless only its owner may use it.
-model::Message permissionAdvice(const QByteArray& name) {
-    constexpr mode_t kGroupReadWrite = S_IRGRP | S_IWGRP;
-    struct stat status {};
-    if (::stat(name.constData(), &status) == 0 && status.st_gid != 0 &&
-        (status.st_mode & kGroupReadWrite) == kGroupReadWrite) {
-        if (const struct group* owners = ::getgrgid(status.st_gid)) {
-            return {TextId::JoinTheGroup, {std::string(owners->gr_name)}};
-        }
-    }
-    return model::Message(TextId::OnlyTheOwner);
 }
 
 // The operating system's answer, which tells a missing device from a refused or busy one.
@@ -52,7 +37,7 @@ PortProbe probeDevice(const QString& path) {
             case EACCES:
             case EPERM:
                 return failure(PortProbe::Problem::NoPermission,
-                               {TextId::PortNoPermission, {device, permissionAdvice(name)}});
+                               {TextId::PortNoPermission, {device, permissionAdvice(path)}});
             case EBUSY:
                 return failure(PortProbe::Problem::Busy, {TextId::PortInUse, {device}});
             default:

@@ -5,6 +5,7 @@
 #include "model/text_ids.h"
 #include "port/device_claim.h"
 #include "port/port_probe.h"
+#include "port/port_diagnosis.h"
 
 namespace hm3300::port {
 
@@ -84,7 +85,17 @@ void SerialPort::receive() {
 }
 
 model::Message SerialPortProvider::probe(const std::string& path) {
-    return probePort(QString::fromStdString(path)).reason;
+    const QString device = QString::fromStdString(path);
+    const PortProbe probe = probePort(device);
+    if (probe) {
+        return {};
+    }
+    Diagnosis diagnosis = diagnoseProbe(probe, device);
+    return model::withLines(std::move(diagnosis.reason), diagnosis.advice);
+}
+
+std::vector<model::Message> SerialPortProvider::adviceAfterFailure(const std::string& path) {
+    return diagnoseFailedRun(QString::fromStdString(path));
 }
 
 std::unique_ptr<link::Port> SerialPortProvider::create(const std::string& path) {

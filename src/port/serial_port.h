@@ -41,7 +41,9 @@ private:
 // The serial devices of this machine: probePort and SerialPort.
 class SerialPortProvider : public link::PortProvider {
 public:
+    // The probe's reason with the causes found around the port (port_diagnosis.h).
     model::Message probe(const std::string& path) override;
+    std::vector<model::Message> adviceAfterFailure(const std::string& path) override;
     std::unique_ptr<link::Port> create(const std::string& path) override;
 };
 

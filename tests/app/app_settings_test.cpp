@@ -205,6 +205,8 @@ private slots:
         settings.bands[model::BandListId::BAND_Rx] = {{"136-174MHz"}, 0};
         settings.bands[model::BandListId::BAND_Tx1] = {{"350-390MHz", "400-470MHz"}, 1};
         settings.portPaths[1] = QStringLiteral("/dev/ttyACM0");
+        settings.window = QRect(-20, 15, 1024, 700);
+        settings.windowMaximized = true;
         QCOMPARE(settings.save(folder.path()), QString());
 
         const AppSettings back = AppSettings::load(folder.path());
@@ -214,6 +216,8 @@ private slots:
         QVERIFY(back.fastLink);
         QVERIFY(back.bands == settings.bands);
         QVERIFY(back.portPaths == settings.portPaths);
+        QCOMPARE(back.window, settings.window);
+        QVERIFY(back.windowMaximized);
         const QSettings file(folder.file(QStringLiteral("myini.ini")), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("list1_rx/combo2")).toString(), QStringLiteral("OLD"));
         // A section of its own, which older versions ignore.
@@ -221,6 +225,17 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("list2_tx/list4now")).toInt(), 1);
         QCOMPARE(file.value(QStringLiteral("list2_tx/com4bo1")).toString(),
                  QStringLiteral("400-470MHz"));
+    }
+
+    // A place with a key missing, not a number or without a size is no place.
+    void aDamagedWindowPlaceReadsAsNone() {
+        const AppFolder folder;
+        for (const char* window : {"[window]\nleft=1\ntop=2\nwidth=300\n",
+                                   "[window]\nleft=1\ntop=x\nwidth=3\nheight=4\n",
+                                   "[window]\nleft=1\ntop=2\nwidth=0\nheight=400\n"}) {
+            folder.write(QStringLiteral("myini.ini"), window);
+            QVERIFY2(!AppSettings::load(folder.path()).window, window);
+        }
     }
 
     void anUnwritableFolderIsReported() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTreeWidget>
 #include <QtTest>
@@ -101,6 +102,7 @@ private slots:
         window->menu().ports[1]->trigger();
 
         QStringList rows;
+        QString advice;
         const ModalAnswer answer([&](QWidget* dialog) {
             auto* choice = qobject_cast<PortChoiceDialog*>(dialog);
             QVERIFY(choice != nullptr);
@@ -110,6 +112,8 @@ private slots:
                 rows << list->topLevelItem(row)->text(0) + QLatin1Char('|') +
                             list->topLevelItem(row)->text(4);
             }
+            // Below the list, why the current port cannot be opened and what to do.
+            advice = choice->advice()->isVisible() ? choice->advice()->toPlainText() : QString();
             choice->deviceField()->setText(QStringLiteral("  /dev/ttyACM0 "));
             choice->accept();
         });
@@ -122,6 +126,8 @@ private slots:
                                 "/dev/ttyUSB1|/dev/ttyUSB1 不存在：请检查写频线是否已插好、"
                                 "端口名称是否正确")),
                  qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY2(present || advice.startsWith(QStringLiteral("/dev/ttyUSB1 不存在")),
+                 qPrintable(advice));
         QCOMPARE(window->portPath(), QStringLiteral("/dev/ttyACM0"));
         QCOMPARE(window->menu().ports[1]->statusTip(), QStringLiteral("/dev/ttyACM0"));
         window->close();

@@ -198,6 +198,23 @@ private slots:
         }
     }
 
+    // The arrows reach an entry as a click does, and a screen reader hears each entry.
+    void anEntryReachedByTheKeyboardIsEditedAsAClickedOne() {
+        page_->applyLanguage(model::LanguagePack::builtin(model::Language::English));
+        callList()->setFocus();
+        callList()->setCurrentCell(1, 1);
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
+        QVERIFY(callEditor()->isVisible());
+        typeKeys("911");
+        QCOMPARE(text(model::callOption(2)), "911");
+        const auto spoken = [this](int entry) {
+            return callList()->item(entry + 1, 1)->data(Qt::AccessibleTextRole).toString();
+        };
+        QCOMPARE(spoken(2), QStringLiteral("call 2, 911"));
+        QCOMPARE(spoken(3), QStringLiteral("call 3, empty"));
+    }
+
     void clicksOnTheHeaderOrLabelsOpenNothing() {
         QTableWidget* grid = callList();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},

@@ -8,11 +8,12 @@ int runChannelEditingTests(int argc, char** argv);
 int runUndoTests(int argc, char** argv);
 int runRowCommandsTests(int argc, char** argv);
 int runChannelEntryTests(int argc, char** argv);
+int runKeyboardTests(int argc, char** argv);
 }  // namespace hm3300::app::test
 
 int main(int argc, char** argv) {
     using namespace hm3300::app::test;
     return runSuites(argc, argv,
                      {runChannelGridTests, runChannelEditingTests, runUndoTests,
-                      runRowCommandsTests, runChannelEntryTests});
+                      runRowCommandsTests, runChannelEntryTests, runKeyboardTests});
 }

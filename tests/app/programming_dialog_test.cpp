@@ -2,6 +2,7 @@
 // run takes over 20 seconds at the protocol's fixed waits, so one read and one write are
 // run in all; the failures are quick.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -71,6 +72,9 @@ struct DialogRecord {
     bool startHasFocus = false;
     int gaugeValueAfterRun = -1;
     bool startEnabledAfterRun = false;
+    // What a screen reader hears: the gauge's name, and how the run ended.
+    QString gaugeName;
+    QString outcomeSpoken;
     bool closed = false;
 };
 
@@ -95,6 +99,8 @@ DialogRecord runCommand(MainWindow& window, void (MainWindow::*command)(),
             whileOpen(dialog);
             record.gaugeValueAfterRun = dialog.gauge()->value();
             record.startEnabledAfterRun = dialog.startButton()->isEnabled();
+            record.gaugeName = dialog.gauge()->accessibleName();
+            record.outcomeSpoken = dialog.startButton()->accessibleDescription();
             dialog.closeButton()->click();
             record.closed = !dialog.isVisible();
         },
@@ -190,6 +196,8 @@ private slots:
         QCOMPARE(messagesDuringRun, std::size_t{0});
         QVERIFY(dialog.startEnabledAfterRun);
         QVERIFY(dialog.closed);
+        QCOMPARE(dialog.gaugeName, QStringLiteral("progress of the read"));
+        QCOMPARE(dialog.outcomeSpoken, QStringLiteral("The read failed."));
 
         QCOMPARE(answerer.messages().size(), std::size_t{1});
         const MessageRecord& message = answerer.messages().front();
@@ -339,15 +347,26 @@ private slots:
         }
         QVERIFY(document.codeplug() == edited);
 
-        const ModalAnswers answers({pressButton(QMessageBox::Discard), [](QWidget* dialog) {
-                                        auto* programming =
-                                            qobject_cast<ProgrammingDialog*>(dialog);
-                                        QVERIFY(programming);
-                                        programming->startButton()->click();
-                                        programming->closeButton()->click();
-                                    }});
+        QString outcome;
+        QVariant gaugeSpoken;
+        const ModalAnswers answers(
+            {pressButton(QMessageBox::Discard), [&](QWidget* dialog) {
+                 auto* programming = qobject_cast<ProgrammingDialog*>(dialog);
+                 QVERIFY(programming);
+                 programming->startButton()->click();
+                 // What a screen reader finds after the run: the full gauge, and on the start
+                 // button, which has the keys again, how the run ended.
+                 gaugeSpoken = QAccessible::queryAccessibleInterface(programming->gauge())
+                                   ->valueInterface()
+                                   ->currentValue();
+                 QVERIFY(programming->startButton()->hasFocus());
+                 outcome = programming->startButton()->accessibleDescription();
+                 programming->closeButton()->click();
+             }});
         window->readFromRadio();
         QCOMPARE(answers.dialogs().size(), 2);
+        QCOMPARE(gaugeSpoken.toInt(), 138);
+        QCOMPARE(outcome, QStringLiteral("读频完成。"));
         const model::ChannelTable read = document.codeplug().channels;
         QVERIFY(!(read == edited.channels));
         QVERIFY(!window->isWindowModified());

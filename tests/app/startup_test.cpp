@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
+#include "app/channel_edit_page.h"
+#include "app/channel_grid.h"
 #include "app/function_options_page.h"
 #include "app/help.h"
 #include "app/other_functions_page.h"
@@ -186,6 +189,42 @@ private slots:
         QCOMPARE(qApp->styleSheet(), skinStyleSheet(2));
         QCOMPARE(window->document().codeplug().bands[model::BandListId::BAND_Tx1].selectedText(),
                  "350-390MHz");
+    }
+
+    // The window may grow; the grid's columns share the room, and the window's place is
+    // found again at the next start, unless no screen shows it any more.
+    void theWindowKeepsItsPlaceAndTheGridGrowsWithIt() {
+        const AppFolder folder;
+        {
+            auto window = folder.start();
+            QTableView* grid = window->channelEditPage()->grid();
+            const int narrow = grid->columnWidth(editor::GridColumn::RxTone);
+            window->resize(1000, 700);
+            window->move(40, 30);
+            QApplication::processEvents();
+            QVERIFY(grid->columnWidth(editor::GridColumn::RxTone) > narrow);
+            int total = 0;
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                total += grid->columnWidth(column);
+            }
+            QCOMPARE(total, grid->viewport()->width());
+            window->close();
+        }
+        const QSettings file(folder.file(QStringLiteral("myini.ini")), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("window/width")).toInt(), 1000);
+        {
+            auto window = folder.start();
+            QCOMPARE(window->size(), QSize(1000, 700));
+            QCOMPARE(window->pos(), QPoint(40, 30));
+        }
+        folder.write(QStringLiteral("myini.ini"),
+                     "[window]\nleft=90000\ntop=90000\nwidth=900\nheight=650\n");
+        auto window = folder.start();
+        QCOMPARE(window->size(), QSize(798, 596));
+        // In the middle of the screen, as at the first start.
+        const QPoint offCentre =
+            window->frameGeometry().center() - window->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QString::number(offCentre.x())));
     }
 
     void everySkinHasItsOwnStyleSheet() {

@@ -256,11 +256,12 @@ private slots:
         QCOMPARE(other->currentFile(), QString());
     }
 
-    // The title bars offer closing only; the fixed-size window cannot be maximised.
+    // The dialogs' title bars offer closing only; the main window, which may grow, may be
+    // maximised too.
     void dialogsHaveACloseButtonOnly() {
         const AppFolder folder;
         auto window = folder.start();
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         for (QDialog* dialog : std::initializer_list<QDialog*>{&window->message(), &window->about(),
                                                                &window->programmingDialog()}) {
             const Qt::WindowFlags flags = dialog->windowFlags();

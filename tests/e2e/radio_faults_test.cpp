@@ -112,7 +112,9 @@ TEST(RadioFaultsTest, OneDeviceUnderTwoNamesServesOneRunAtATime) {
     radio.logThrough(kHandshakeFrame);
     const CliResult refused = runCli({"write", "--port", second, kSample}, folder);
     EXPECT_EQ(refused.status, 5) << refused.err;
-    EXPECT_TRUE(contains(refused.err, "in use by another program")) << refused.err;
+    // The holder is named from the device's lock file.
+    EXPECT_TRUE(contains(refused.err, "in use by hm3300d-cli (process " + std::to_string(first)))
+        << refused.err;
     ::kill(first, SIGINT);
     int status = 0;
     ASSERT_EQ(::waitpid(first, &status, 0), first);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <csignal>
@@ -272,6 +273,40 @@ TEST(RadioLinkTest, ADataFrameThatIsNotTheBlockAskedForIsAskedAgain) {
                               "not the block asked for"),
               std::string::npos)
         << result.err;
+}
+
+// One port, one program: a second run on the port of a run in progress is refused and names
+// the program that holds the port, and the first run goes on undisturbed to the sample's
+// memory, byte for byte.
+TEST(RadioLinkTest, ASecondProgramOnTheRadiosPortIsRefusedAndNamesTheFirst) {
+    const TemporaryFolder folder;
+    std::filesystem::copy_file(std::string(HM3300_SOURCE_DIR) + "/samples/sample.img",
+                               folder.file("radio.img"));
+    const VirtualRadio radio(folder, {"--pace"});
+    ASSERT_FALSE(radio.port().empty());
+    const std::string firstRead = folder.file("first.p46");
+    const pid_t first = testing::startProgram(
+        "hm3300d-cli", {"read", "--port", radio.port(), "--fast", "-o", firstRead},
+        folder.file("first.out"), folder.file("first.err"));
+    ASSERT_GT(first, 0);
+    // The first run holds the port once the radio has its handshake.
+    radio.logThrough(kHandshakeFrame);
+
+    const CliResult second =
+        runCli({"read", "--port", radio.port(), "-o", folder.file("second.p46")}, folder);
+    EXPECT_EQ(second.status, 5) << second.err;
+    EXPECT_NE(second.err.find("is in use by hm3300d-cli (process " + std::to_string(first) + ")"),
+              std::string::npos)
+        << second.err;
+
+    int status = -1;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << readBytes(folder.file("first.err"));
+    EXPECT_EQ(firstDifference(kSample, firstRead), "");
+    const auto log = radio.logThrough(kEndFrame);
+    EXPECT_EQ(countStartingWith(log, kHandshakeFrame), 1);
+    EXPECT_EQ(countStartingWith(log, kEndFrame), 1);
 }
 
 TEST(RadioLinkTest, MissingPortExitsWithItsReason) {

@@ -60,6 +60,23 @@ TEST_F(GridEditing, ClicksFlipTheSwitchColumnsAndMovesDoNot) {
     EXPECT_EQ(clickPower(), texts.LowText);
 }
 
+// Space and Enter flip the switch cell the grid stands on, and only a switch of a channel.
+TEST_F(GridEditing, AKeyFlipsTheSwitchCellOfAChannelOnly) {
+    for (const int column : {GridColumn::Power, GridColumn::Dtmf}) {
+        suppressNextToggle(state);
+        arriveAt(state, channels, texts, column, 4);
+        const std::string before = channels.row(4)[*fieldOfColumn(column)];
+        EXPECT_TRUE(flipSwitch(state, channels, texts));
+        EXPECT_EQ(channels.row(4)[*fieldOfColumn(column)], toggledValue(column, before, texts));
+    }
+    const model::ChannelTable before = channels;
+    arriveAt(state, channels, texts, GridColumn::Alias, 4);
+    EXPECT_FALSE(flipSwitch(state, channels, texts));
+    arriveAt(state, channels, texts, GridColumn::ScanAdd, 9);
+    EXPECT_FALSE(flipSwitch(state, channels, texts));
+    EXPECT_EQ(channels, before);
+}
+
 TEST_F(GridEditing, EverySwitchColumnTogglesBetweenItsTwoWords) {
     struct Case {
         int column;

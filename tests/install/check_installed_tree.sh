@@ -4,7 +4,9 @@
 #   layout         every file in its place, --version of every program, and the data found
 #                  by the installed programs, also after the tree has been moved
 #   desktop-files  the desktop entry, the AppStream metainfo and the MIME type through their
-#                  validators, and the manual pages
+#                  validators, the manual pages, and the udev rules for programming cables
+#                  through `udevadm verify` where udev has it (udev_rules_test checks their
+#                  syntax everywhere)
 # Usage: check_installed_tree.sh layout|desktop-files BUILD_DIR VERSION APP_ID
 set -euo pipefail
 check=$1
@@ -40,7 +42,7 @@ check_layout() {
         share/hm3300d/samples/sample.p46
         share/hm3300d/samples/sample.img "share/applications/$app_id.desktop"
         "share/metainfo/$app_id.metainfo.xml" share/mime/packages/hm3300d.xml
-        share/icons/hicolor/scalable/apps/hm3300d.svg)
+        share/icons/hicolor/scalable/apps/hm3300d.svg lib/udev/rules.d/60-hm3300d-cables.rules)
     for program in "${programs[@]}"; do
         files+=("bin/$program" "share/man/man1/$program.1")
     done
@@ -90,6 +92,16 @@ check_desktop_files() {
     grep -qx 'MimeType=application/x-hm3300d-codeplug;' "$entry" ||
         fail "the desktop entry does not open application/x-hm3300d-codeplug"
     grep -qx 'Exec=hm3300d %f' "$entry" || fail "the desktop entry does not pass the file"
+
+    local rules="$root/lib/udev/rules.d/60-hm3300d-cables.rules"
+    if udevadm verify --help >/dev/null 2>&1; then
+        udevadm verify "$rules" >"$work/udev.out" 2>&1 ||
+            fail "udevadm verify: $(cat "$work/udev.out")"
+    else
+        echo "installed tree: udevadm verify is not available here; udev_rules_test checks the rules"
+    fi
+    grep -q 'ENV{ID_MM_DEVICE_IGNORE}="1"' "$rules" || fail "$rules does not keep ModemManager off"
+    grep -q 'TAG+="uaccess"' "$rules" || fail "$rules gives the seat's user no access"
 
     for program in "${programs[@]}"; do
         local page="$root/share/man/man1/$program.1"

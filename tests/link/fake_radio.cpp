@@ -227,6 +227,10 @@ model::Message FakePorts::probe(const std::string&) {
     return missingReason;
 }
 
+std::vector<model::Message> FakePorts::adviceAfterFailure(const std::string&) {
+    return {failureAdvice.begin(), failureAdvice.end()};
+}
+
 std::unique_ptr<Port> FakePorts::create(const std::string& path) {
     created.push_back(path);
     return std::make_unique<PortOnRadio>(radio_);

@@ -140,9 +140,12 @@ public:
 
     model::Message probe(const std::string& path) override;
     std::unique_ptr<Port> create(const std::string& path) override;
+    std::vector<model::Message> adviceAfterFailure(const std::string& path) override;
 
     // The probe's answer: why the device cannot be opened (empty: it can).
     std::string missingReason;
+    // What is found around the cable after a failed run.
+    std::vector<std::string> failureAdvice;
     // The paths created, in order.
     std::vector<std::string> created;
 

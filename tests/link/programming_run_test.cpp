@@ -39,6 +39,17 @@ TEST_F(ProgrammingRunTest, ASilentRadioGetsSixHandshakesAndTheEndCommand) {
     EXPECT_EQ(gauge, (std::vector<std::pair<int, int>>{{0, 138}}));
 }
 
+// What the ports find around the cable after a failed run follows its reason, a line each.
+TEST_F(ProgrammingRunTest, AFailedRunCarriesWhatWasFoundAroundTheCable) {
+    bench.ports.failureAdvice = {"the device vanished", "ModemManager is running"};
+    bench.radio.answerAlways("0205", "");
+    const RunOutcome outcome = run(RunMode::Read);
+    EXPECT_EQ(outcome.failure, RunFailure::LinkFailed);
+    EXPECT_EQ(outcome.description.english(),
+              "handshake failed: the radio did not answer (received nothing)\n"
+              "the device vanished\nModemManager is running");
+}
+
 TEST_F(ProgrammingRunTest, AnotherIdentificationIsNoHandshake) {
     bench.radio.answerAlways("0205", "06064472756D657934");  // "Drumey"
     const RunOutcome outcome = run(RunMode::Write);

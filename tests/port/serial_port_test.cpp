@@ -132,6 +132,11 @@ TEST_F(SerialPortTest, ProbeRefusesAPortAnotherProgramHolds) {
     const PortProbe probe = probePort(radio.path());
     EXPECT_EQ(probe.problem, PortProbe::Problem::Busy);
     EXPECT_NE(probe.reason.english().find("another program"), std::string::npos);
+    // The run's probe names the holder, this test, from its lock file or from /proc.
+    const std::string named = SerialPortProvider().probe(radio.path().toStdString()).english();
+    EXPECT_NE(named.find("is in use by port_tests (process " + std::to_string(::getpid()) + ")"),
+              std::string::npos)
+        << named;
 }
 
 // One device under two names is one device: the second session is refused, as root too,
