@@ -224,10 +224,20 @@ inline constexpr int SettingsReadOnly = 563;
 inline constexpr int SettingsDamaged = 564;
 inline constexpr int BandCountCapped = 565;
 
+// The channel sheet: the File menu's items, and the sheet's title and headings.
+inline constexpr int PrintSheet = 800;
+inline constexpr int PreviewSheet = 801;
+inline constexpr int ExportPdf = 802;
+inline constexpr int SheetTitle = 803;
+inline constexpr int SheetMadeOn = 804;    // "%1" what is printed, "%2" the day
+inline constexpr int SheetChannels = 805;  // "%1" channels of "%2"
+inline constexpr int SheetNoChannels = 806;
+inline constexpr int SheetSettings = 807;
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 302> kAll{
+inline constexpr std::array<int, 310> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -248,7 +258,8 @@ inline constexpr std::array<int, 302> kAll{
     420, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431,
     440, 441, 442, 443, 444, 445, 446, 447, 448, 449,
     500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511,
-    560, 561, 562, 563, 564, 565};
+    560, 561, 562, 563, 564, 565,
+    800, 801, 802, 803, 804, 805, 806, 807};
 // clang-format on
 
 }  // namespace hm3300::model::TextId
