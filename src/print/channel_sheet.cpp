@@ -7,6 +7,7 @@
 #include "model/caption_text.h"
 #include "model/message.h"
 #include "model/text_ids.h"
+#include "print/sheet_fonts.h"
 #include "print/sheet_settings.h"
 #include "print/sheet_words.h"
 
@@ -38,14 +39,6 @@ constexpr std::array<SheetColumn, model::kVisibleFieldCount> kColumns{{
     {ChannelField::PttId, 0, "PTT ID"},
     {ChannelField::Alias, 101, {}},
 }};
-
-// Latin letters and digits come from DejaVu Sans, Chinese characters from Noto Sans CJK in
-// the language's forms. The CJK font's own digits and letters are not used: a PDF viewer
-// could not copy some of them as text.
-std::string_view fontFamilies(model::Language language) {
-    return language == model::Language::Taiwan ? "'DejaVu Sans', 'Noto Sans CJK TC', sans-serif"
-                                               : "'DejaVu Sans', 'Noto Sans CJK SC', sans-serif";
-}
 
 std::string_view languageTag(model::Language language) {
     switch (language) {
@@ -82,16 +75,28 @@ std::string escaped(std::string_view text) {
     return result;
 }
 
+// `text` escaped, each run of Chinese characters in a span of the CJK font (sheet_fonts.h).
+std::string markup(std::string_view text) {
+    std::string result;
+    forEachFontRun(text, [&result](std::string_view run, bool cjk) {
+        result += cjk ? "<span class=\"cjk\">" + escaped(run) + "</span>" : escaped(run);
+    });
+    return result;
+}
+
 std::string cell(std::string_view tag, std::string_view text, std::string_view attributes = {}) {
     const std::string name(tag);
-    return "<" + name + std::string(attributes) + ">" + escaped(text) + "</" + name + ">";
+    return "<" + name + std::string(attributes) + ">" + markup(text) + "</" + name + ">";
 }
 
 std::string style(model::Language language) {
     return "<style>\n"
-           "body { font-family: " +
-           std::string(fontFamilies(language)) +
-           "; font-size: 9pt; }\n"
+           "body { font-family: '" +
+           std::string(kLatinFamily) +
+           "'; font-size: 9pt; }\n"
+           "span.cjk { font-family: '" +
+           std::string(cjkFamily(language)) +
+           "'; }\n"
            "h1 { font-size: 15pt; margin-bottom: 2pt; }\n"
            "h2 { font-size: 11pt; margin-top: 12pt; margin-bottom: 4pt; }\n"
            "table { border-collapse: collapse; }\n"
@@ -107,9 +112,9 @@ std::string style(model::Language language) {
 
 // The active band and the own ID, which every radio of a fleet is told apart by.
 std::string summary(const model::Codeplug& codeplug, const model::LanguagePack& pack) {
-    return "<p>" + escaped(model::packCaption(pack, 85)) + " " +
+    return "<p>" + markup(model::packCaption(pack, 85)) + " " +
            cell("b", activeBandText(codeplug, pack)) + "&nbsp;&nbsp;&nbsp;&nbsp; " +
-           escaped(model::packCaption(pack, 126)) + " " +
+           markup(model::packCaption(pack, 126)) + " " +
            cell("b", codeplug.settings.text(model::Option::Private)) + "</p>\n";
 }
 
@@ -179,9 +184,9 @@ std::string channelSheetHtml(const model::Codeplug& codeplug, const model::Langu
     const std::string title = model::packCaption(pack, model::TextId::SheetTitle);
     const int count = codeplug.channels.channelCount();
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + std::string(languageTag(language)) +
-                       "\">\n<head>\n<meta charset=\"utf-8\">\n" +
-                       cell("title", title + " – " + heading.origin) + "\n" + style(language) +
-                       "</head>\n<body>\n";
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n" + "<title>" +
+                       escaped(title + " – " + heading.origin) + "</title>" + "\n" +
+                       style(language) + "</head>\n<body>\n";
     html +=
         cell("h1", title) + "\n" +
         cell("p",

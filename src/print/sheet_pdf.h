@@ -4,6 +4,7 @@
 // QGuiApplication for its fonts.
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <string>
 
 #include "model/language_pack.h"
@@ -17,8 +18,12 @@ enum class Paper { A4, Letter };
 // Letter where the user's locale measures in the US system, A4 elsewhere.
 Paper localPaper();
 
-// Lays the sheet `html` (channel_sheet.h) out on the pages of `device` and paints them.
-void paintSheet(const std::string& html, QPagedPaintDevice& device);
+// Portrait on `paper`, with margins narrow enough for every column of the channel table.
+QPageLayout sheetPageLayout(Paper paper);
+
+// Lays the sheet `html` (channel_sheet.h) in `language` out on the pages of `device` and
+// paints them.
+void paintSheet(const std::string& html, model::Language language, QPagedPaintDevice& device);
 
 // The sheet `html` in `language` as the bytes of a PDF file on `paper`, titled as the sheet
 // is, its text copied and searched as it reads (pdf_text_map.h).

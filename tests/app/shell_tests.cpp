@@ -12,6 +12,7 @@ int runDesktopTests(int argc, char** argv);
 int runUnsavedChangesTests(int argc, char** argv);
 int runWarningLanguageTests(int argc, char** argv);
 int runStatusBarTests(int argc, char** argv);
+int runPrintCommandsTests(int argc, char** argv);
 }  // namespace hm3300::app::test
 
 int main(int argc, char** argv) {
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
     return runSuites(argc, argv,
                      {runAppSettingsTests, runStartupTests, runLanguageTests, runFileCommandsTests,
                       runCsvCommandsTests, runDesktopTests, runUnsavedChangesTests,
-                      runWarningLanguageTests, runStatusBarTests});
+                      runWarningLanguageTests, runStatusBarTests, runPrintCommandsTests});
 }
