@@ -117,6 +117,8 @@ int usageError(const Command& command, const std::string& message) {
     return ExitStatus::Usage;
 }
 
+namespace {
+
 // The read and write commands wait in Qt event loops; the others do not mind one. A command
 // that lays out pages needs Qt's fonts, which come with a QGuiApplication: it runs on the
 // offscreen platform, unless QT_QPA_PLATFORM names another, so that no display is needed.
@@ -130,6 +132,8 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }
+
+}  // namespace
 
 }  // namespace hm3300::cli
 

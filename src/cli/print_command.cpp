@@ -88,8 +88,8 @@ const Command& printCommand() {
         1,
         "one codeplug file",
         printSheet,
-        false,
-        true,
+        /*moreWords=*/false,
+        /*drawsPages=*/true,
     };
     return command;
 }

@@ -184,9 +184,9 @@ std::string channelSheetHtml(const model::Codeplug& codeplug, const model::Langu
     const std::string title = model::packCaption(pack, model::TextId::SheetTitle);
     const int count = codeplug.channels.channelCount();
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + std::string(languageTag(language)) +
-                       "\">\n<head>\n<meta charset=\"utf-8\">\n" + "<title>" +
-                       escaped(title + " – " + heading.origin) + "</title>" + "\n" +
-                       style(language) + "</head>\n<body>\n";
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                       escaped(title + " – " + heading.origin) + "</title>\n" + style(language) +
+                       "</head>\n<body>\n";
     html +=
         cell("h1", title) + "\n" +
         cell("p",

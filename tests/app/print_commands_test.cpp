@@ -117,14 +117,7 @@ private slots:
 
     void aFailedExportIsReported() {
         exportPath_ = folder_->file(QStringLiteral("no-such-folder/sheet.pdf"));
-        QString text;
-        const ModalAnswer answer([&text](QWidget* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            QVERIFY(box);
-            text = box->text();
-            box->accept();
-        });
-        window_->exportPdf();
+        const QString text = warningShownBy([this] { window_->exportPdf(); });
         QVERIFY2(text.contains(QStringLiteral("sheet.pdf")), qPrintable(text));
     }
 
