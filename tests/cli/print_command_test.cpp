@@ -33,17 +33,22 @@ constexpr SampleChannel kSampleChannels[]{
 };
 
 // The words every language puts on the sheet: a column header, a value word, the settings'
-// heading and the own ID's caption.
+// heading and the own ID's caption; and the font that draws its Chinese characters.
 struct LanguageWords {
     const char* language;
     std::vector<const char*> words;
+    const char* chineseFont;
 };
 const LanguageWords kLanguages[]{
     {"chinese",
-     {"HM-3300D 信道表", "接收频率", "信道别名", "高功率", "窄带", "电台设置", "本机ID"}},
+     {"HM-3300D 信道表", "接收频率", "信道别名", "高功率", "窄带", "电台设置", "本机ID"},
+     "NotoSansCJKsc-Regular"},
     {"english",
-     {"HM-3300D channel sheet", "RX freq", "Name", "High", "Narrow", "Radio settings", "Own ID"}},
-    {"taiwan", {"HM-3300D 頻道表", "接收頻率", "頻道名稱", "高功率", "窄帶", "電台設定", "本機ID"}},
+     {"HM-3300D channel sheet", "RX freq", "Name", "High", "Narrow", "Radio settings", "Own ID"},
+     nullptr},
+    {"taiwan",
+     {"HM-3300D 頻道表", "接收頻率", "頻道名稱", "高功率", "窄帶", "電台設定", "本機ID"},
+     "NotoSansCJKtc-Regular"},
 };
 
 class PrintCommandTest : public ::testing::Test {
@@ -118,6 +123,11 @@ TEST_F(PrintCommandTest, ThePdfHoldsEveryChannelsFrequenciesAndNameInEachLanguag
         }
         for (const char* word : language.words) {
             EXPECT_NE(text.find(word), std::string::npos) << language.language << ": " << word;
+        }
+        const std::string fonts = runTool("pdffonts", {pdf}, folder).out;
+        EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
+        if (language.chineseFont != nullptr) {
+            EXPECT_NE(fonts.find(language.chineseFont), std::string::npos) << fonts;
         }
     }
 }
