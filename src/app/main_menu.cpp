@@ -49,6 +49,11 @@ MainMenu::MainMenu(QMainWindow& window) {
     fileImportCsv = fileMenu->addAction(QStringLiteral("导入CSV(&I)..."));
     fileExportCsv = fileMenu->addAction(QStringLiteral("导出CSV(&T)..."));
     fileMenu->addSeparator();
+    filePrint = fileMenu->addAction(builtinText(model::TextId::PrintSheet));
+    filePrint->setShortcut(QKeySequence::Print);
+    filePrintPreview = fileMenu->addAction(builtinText(model::TextId::PreviewSheet));
+    fileExportPdf = fileMenu->addAction(builtinText(model::TextId::ExportPdf));
+    fileMenu->addSeparator();
     fileExit = fileMenu->addAction(QStringLiteral("退出(&E)"));
 
     editMenu = bar->addMenu(QStringLiteral("编辑(&P)"));
@@ -172,6 +177,9 @@ void MainMenu::applyLanguage(const model::LanguagePack& pack) {
     fastLink->setText(text(model::TextId::FastLink));
     fileImportCsv->setText(text(model::TextId::ImportCsv));
     fileExportCsv->setText(text(model::TextId::ExportCsv));
+    filePrint->setText(text(model::TextId::PrintSheet));
+    filePrintPreview->setText(text(model::TextId::PreviewSheet));
+    fileExportPdf->setText(text(model::TextId::ExportPdf));
     chooseDevice->setText(text(model::TextId::ChooseDevice));
     backupsFolder->setText(text(model::TextId::BackupsFolder));
     undo->setText(text(model::TextId::Undo));

@@ -115,6 +115,9 @@ void MainWindow::connectMenu() {
     connect(menu_.fileSave, &QAction::triggered, this, &MainWindow::saveFile);
     connect(menu_.fileImportCsv, &QAction::triggered, this, &MainWindow::importCsv);
     connect(menu_.fileExportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
+    connect(menu_.filePrint, &QAction::triggered, this, &MainWindow::printSheet);
+    connect(menu_.filePrintPreview, &QAction::triggered, this, &MainWindow::previewSheet);
+    connect(menu_.fileExportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(menu_.fileExit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.undo, &QAction::triggered, this, &MainWindow::undo);
     connect(menu_.redo, &QAction::triggered, this, &MainWindow::redo);

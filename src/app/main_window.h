@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/app_settings.h"
@@ -22,6 +24,7 @@
 #include "model/language_pack.h"
 
 class QLabel;
+class QPrinter;
 class QTabWidget;
 
 namespace hm3300::app {
@@ -109,8 +112,9 @@ public:
     // Replace the system's Open and Save file dialogs (for tests); an empty function keeps
     // the dialog it would replace.
     void setFileDialogs(FileNameDialog openDialog, FileNameDialog saveDialog);
-    // Likewise the Import CSV and Export CSV file dialogs.
+    // Likewise the Import CSV and Export CSV file dialogs, and the Export PDF one.
     void setCsvFileDialogs(FileNameDialog importDialog, FileNameDialog exportDialog);
+    void setPdfFileDialog(FileNameDialog exportDialog);
 
     // The Read and Write commands (menu items and tool buttons).
     void readFromRadio();
@@ -139,6 +143,13 @@ public:
     // File → Export CSV: the channels saved as a CSV channel list; ".csv" is added to a name
     // without an extension, and the program asks before it replaces a file.
     void exportCsv();
+    // File → Print, Print preview and Export PDF: the channel sheet of the codeplug in the
+    // interface language, named as the status bar names what is edited. Export PDF adds
+    // ".pdf" to a name without an extension and asks before it replaces a file
+    // (main_window_print_commands.cpp).
+    void printSheet();
+    void previewSheet();
+    void exportPdf();
     // Open after its dialog: reads `path` into the document and shows it, with what the
     // reader passed over in the status bar, or changes nothing and returns why. The file
     // becomes the current file and the codeplug counts as saved.
@@ -210,6 +221,9 @@ private:
     QString chooseSaveName(const FileNameDialog& dialog, const QString& proposed,
                            const QString& extension);
     void createCsvFileDialogs();
+    void createPrintCommands();
+    // The channel sheet's HTML (print/channel_sheet.h).
+    std::string channelSheet() const;
     void restoreSettings();
     // Size and position as myini.ini keeps them, when a screen shows that place.
     void placeOnDesktop();
@@ -271,6 +285,8 @@ private:
     FileNameDialog saveDialog_;
     FileNameDialog importCsvDialog_;
     FileNameDialog exportCsvDialog_;
+    FileNameDialog exportPdfDialog_;
+    std::shared_ptr<QPrinter> printer_;  // the printer and paper chosen last
 };
 
 }  // namespace hm3300::app

@@ -39,6 +39,7 @@ void MainWindow::createFileDialogs() {
     openDialog_ = openFileDialog(menu_.fileOpen, kFileFilter);
     saveDialog_ = saveFileDialog(menu_.fileSave, kFileFilter, ReplaceQuestion::AskedByCommand);
     createCsvFileDialogs();
+    createPrintCommands();
 }
 
 void MainWindow::setFileDialogs(FileNameDialog openDialog, FileNameDialog saveDialog) {

@@ -95,14 +95,16 @@ QPixmap programmingPicture(MainWindow& window) {
 
 // The pictures of the window's parts that are not pages, each named "<part>-<language>.png":
 // the Edit menu, the warning of a Read whose port cannot be opened (the port chosen at
-// start names a device that is not there), the user guide, the about box, the device
-// chooser and the programming dialog.
+// start names a device that is not there), the print preview of the channel sheet, the user
+// guide, the about box, the device chooser and the programming dialog.
 bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Language language) {
     const QString suffix =
         QStringLiteral("-%1.png").arg(QString::fromLatin1(model::packName(language)));
     return save(editMenuPicture(window), target, QStringLiteral("edit-menu") + suffix) &&
            save(modalDialogPicture([&window] { window.readFromRadio(); }), target,
                 QStringLiteral("warning") + suffix) &&
+           save(modalDialogPicture([&window] { window.previewSheet(); }), target,
+                QStringLiteral("print-preview") + suffix) &&
            save(helpPicture(window), target, QStringLiteral("help") + suffix) &&
            save(modalDialogPicture([&window] { window.showAbout(); }), target,
                 QStringLiteral("about") + suffix) &&
