@@ -18,7 +18,8 @@
 #include "finding.h"
 #include "link/exchange.h"
 #include "link/frame.h"
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
+#include "link/requests.h"
 #include "link/programming_run.h"
 #include "link/radio_session.h"
 #include "link/run_context.h"
@@ -36,8 +37,8 @@ int mostFrames() {
     const int block = link::kMaxBadReplies * request;
     const int retriedBlock = link::kRetryCount * block;
     constexpr int kSingleBlocks = 6;  // band, option, DTMF, code, password, ID
-    return link::kHandshakeAttempts + request + link::kChannelCount * (retriedBlock + block) +
-           link::kCallBlockCount * retriedBlock + kSingleBlocks * block + 1;
+    return link::kHandshakeAttempts + request + codec::kChannelCount * (retriedBlock + block) +
+           codec::kCallBlockCount * retriedBlock + kSingleBlocks * block + 1;
 }
 
 // The longest a run of `frames` frames may last: the port reset, then for each frame its

@@ -7,7 +7,9 @@ packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-serialport-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
-  fonts-noto-cjk xvfb xauth
+  fonts-noto-cjk fonts-dejavu-core xvfb xauth
+  # The tests read the channel sheet PDF back (pdftotext).
+  poppler-utils
   # The icons and manual pages the build makes, and the Debian package (dpkg-shlibdeps).
   librsvg2-bin help2man dpkg-dev
   # The tests: validators of the desktop files, and setpriv to run as an ordinary user.

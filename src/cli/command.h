@@ -26,6 +26,8 @@ struct Command {
     int (*run)(const Arguments& arguments, CommandContext& context);
     // More words may follow the `fileCount` first ones (set's FIELD=VALUE).
     bool moreWords = false;
+    // Lays out pages with Qt's fonts, so it runs in a QGuiApplication.
+    bool drawsPages = false;
 };
 
 const Command& checkCommand();
@@ -38,6 +40,7 @@ const Command& clearCommand();
 const Command& exportCommand();
 const Command& importCommand();
 const Command& portsCommand();
+const Command& printCommand();
 
 // Prints `message` and the command's usage line to stderr; returns the usage exit status.
 int usageError(const Command& command, const std::string& message);

@@ -1,8 +1,10 @@
 // hm3300d-cli: the command-line front end for scripting.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,10 @@ namespace hm3300::cli {
 
 namespace {
 
-std::array<const Command*, 10> commands() {
-    return {&checkCommand(),  &convertCommand(), &showCommand(), &setCommand(),   &clearCommand(),
-            &exportCommand(), &importCommand(),  &readCommand(), &writeCommand(), &portsCommand()};
+std::array<const Command*, 11> commands() {
+    return {&checkCommand(), &convertCommand(), &showCommand(),   &setCommand(),
+            &clearCommand(), &exportCommand(),  &importCommand(), &printCommand(),
+            &readCommand(),  &writeCommand(),   &portsCommand()};
 }
 
 void printOverview(std::ostream& out) {
@@ -114,10 +117,27 @@ int usageError(const Command& command, const std::string& message) {
     return ExitStatus::Usage;
 }
 
+namespace {
+
+// The read and write commands wait in Qt event loops; the others do not mind one. A command
+// that lays out pages needs Qt's fonts, which come with a QGuiApplication: it runs on the
+// offscreen platform, unless QT_QPA_PLATFORM names another, so that no display is needed.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    const Command* command = argc > 1 ? findCommand(argv[1]) : nullptr;
+    if (command != nullptr && command->drawsPages) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+}  // namespace
+
 }  // namespace hm3300::cli
 
 int main(int argc, char** argv) {
-    // The read and write commands wait in Qt event loops; the others do not mind it.
-    const QCoreApplication application(argc, argv);
+    const auto application = hm3300::cli::makeApplication(argc, argv);
     return hm3300::cli::run(std::vector<std::string>(argv + 1, argv + argc));
 }

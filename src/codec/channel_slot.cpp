@@ -3,6 +3,7 @@
 #include "codec/frequency_codec.h"
 #include "codec/name_codec.h"
 #include "codec/tone_codec.h"
+#include "model/frequency.h"
 
 namespace hm3300::codec {
 
@@ -23,8 +24,8 @@ constexpr std::size_t kSwitchNibble = 30;
 // 0 same frequency, 1 transmit above receive, 2 transmit below. A transmit frequency that is
 // no number (refused by the write check) counts as the same.
 unsigned shiftNibble(const Channel& channel) {
-    const auto rx = frequencyMHz(channel[ChannelField::RxFreq]);
-    const auto tx = frequencyMHz(channel[ChannelField::TxFreq]);
+    const auto rx = model::frequencyOfText(channel[ChannelField::RxFreq]);
+    const auto tx = model::frequencyOfText(channel[ChannelField::TxFreq]);
     if (!rx || !tx || *rx == *tx) {
         return 0;
     }

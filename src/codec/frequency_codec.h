@@ -15,9 +15,6 @@ namespace hm3300::codec {
 // frequencies the editor produces (its last two digits are then 00, 25, 50 or 75).
 bool isRasterFrequency(std::string_view text);
 
-// The value in MHz of a frequency text, or nothing when the whole text is no number.
-std::optional<double> frequencyMHz(std::string_view text);
-
 // `text` is empty or a raster frequency. Any other text still gives 8 hex digits (non-digits
 // read as 0, the part below 1 kHz rounded to 62.5 Hz); the write check refuses such texts.
 HexText encodeFrequency(std::string_view text);

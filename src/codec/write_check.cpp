@@ -46,10 +46,10 @@ private:
 // has. Without a selection in them there is nothing to check against.
 void checkReceiveRange(int number, const std::string& text,
                        const std::vector<model::ReceiveRange>& ranges, ProblemList& out) {
-    const auto megahertz = frequencyMHz(text);
-    if (ranges.empty() || !megahertz ||
+    const auto frequency = model::frequencyOfText(text);
+    if (ranges.empty() || !frequency ||
         std::any_of(ranges.begin(), ranges.end(), [&](const model::ReceiveRange& range) {
-            return range.range.contains(*megahertz);
+            return range.range.includes(*frequency);
         })) {
         return;
     }

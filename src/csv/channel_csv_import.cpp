@@ -257,7 +257,7 @@ std::optional<RowRules> rowRules(const model::Codeplug& codeplug, std::bitset<kC
     const auto ranges = model::selectedReceiveRanges(codeplug.bands);
     RowRules rules{{}, raster->step, model::rangesText(ranges), carried};
     for (const model::ReceiveRange& range : ranges) {
-        rules.bands.push_back(*editor::parseFrequencyRange(range.text));
+        rules.bands.push_back(*model::parseBandRange(range.text));
     }
     return rules;
 }

@@ -36,9 +36,9 @@ Message notMegahertz(const ColumnValues& row, Column column) {
 }
 
 // The frequency on the raster, when it lies in one of the bands.
-std::optional<std::string> normalized(editor::Frequency frequency, Direction direction,
+std::optional<std::string> normalized(editor::TypedFrequency frequency, Direction direction,
                                       const RowRules& rules, Message& problem) {
-    for (const editor::FrequencyRange& band : rules.bands) {
+    for (const model::BandRange& band : rules.bands) {
         if (editor::withinBand(frequency, band)) {
             return editor::normalizedFrequency(frequency, band, rules.step);
         }
@@ -47,8 +47,8 @@ std::optional<std::string> normalized(editor::Frequency frequency, Direction dir
     return std::nullopt;
 }
 
-std::optional<editor::Frequency> frequencyIn(const ColumnValues& row, Column column,
-                                             Message& problem) {
+std::optional<editor::TypedFrequency> frequencyIn(const ColumnValues& row, Column column,
+                                                  Message& problem) {
     const auto frequency = editor::parseFrequency(trimmed(row[column]));
     if (!frequency) {
         problem = notMegahertz(row, column);
@@ -56,11 +56,11 @@ std::optional<editor::Frequency> frequencyIn(const ColumnValues& row, Column col
     return frequency;
 }
 
-// Frequency plus or minus Offset, worked out to the hertz and then taken as if typed: the
+// TypedFrequency plus or minus Offset, worked out to the hertz and then taken as if typed: the
 // editor reads only whole 100 Hz, and an offset cut to them would move the sum onto another
 // raster point.
-std::optional<editor::Frequency> offsetFrequency(const ColumnValues& row, bool plus,
-                                                 const RowRules& rules, Message& problem) {
+std::optional<editor::TypedFrequency> offsetFrequency(const ColumnValues& row, bool plus,
+                                                      const RowRules& rules, Message& problem) {
     const auto rx = hertzOf(trimmed(row[Column::Frequency]));
     const auto offset = hertzOf(trimmed(row[Column::Offset]));
     if (!rx || !offset) {
@@ -75,8 +75,9 @@ std::optional<editor::Frequency> offsetFrequency(const ColumnValues& row, bool p
     return editor::parseFrequency(megahertzText(tx));
 }
 
-std::optional<editor::Frequency> transmitFrequency(const ColumnValues& row, editor::Frequency rx,
-                                                   const RowRules& rules, Message& problem) {
+std::optional<editor::TypedFrequency> transmitFrequency(const ColumnValues& row,
+                                                        editor::TypedFrequency rx,
+                                                        const RowRules& rules, Message& problem) {
     const std::string& duplex = row[Column::Duplex];
     if (trimmed(duplex).empty()) {
         return rx;

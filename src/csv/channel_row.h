@@ -19,7 +19,7 @@ namespace hm3300::csv {
 // What the rows are read against: the receive ranges of band 1 and band 2, the channel step
 // being edited, and the columns the header has. A column it lacks is not carried.
 struct RowRules {
-    std::vector<editor::FrequencyRange> bands;
+    std::vector<model::BandRange> bands;
     editor::FrequencyUnits step;
     model::Message bandsText;  // "400-470MHz and 136-174MHz", for messages
     std::bitset<kColumnCount> carried;

@@ -10,9 +10,9 @@ using model::ChannelField;
 
 // The limits of band 1's receive range, which the auto add sequence starts from and wraps
 // to.
-std::optional<FrequencyRange> sequenceRange(const model::Codeplug& codeplug, EditError& error) {
+std::optional<model::BandRange> sequenceRange(const model::Codeplug& codeplug, EditError& error) {
     const std::string text = codeplug.bands[model::BandListId::BAND_Rx].selectedText();
-    const auto range = parseFrequencyRange(text);
+    const auto range = model::parseBandRange(text);
     if (!range) {
         error = {EditError::Kind::UnreadableBand, text};
     }
@@ -21,7 +21,7 @@ std::optional<FrequencyRange> sequenceRange(const model::Codeplug& codeplug, Edi
 
 // A new channel at `frequency` in row `row`, replacing whatever the row held.
 std::optional<EditError> placeChannel(model::Codeplug& codeplug, const model::ValueTexts& texts,
-                                      int row, Frequency frequency) {
+                                      int row, TypedFrequency frequency) {
     EditError error;
     const auto raster = editingRaster(codeplug, error);
     if (!raster) {
@@ -59,8 +59,8 @@ AutoAddStep addStep(EditState& state, model::Codeplug& codeplug, const model::Va
         return failedStep({EditError::Kind::UnreadableFrequency, current});
     }
     frequency->units += channelStep(codeplug.settings.choice(model::Option::step));
-    if (frequency->units > range->upper) {
-        frequency = Frequency{range->lower};
+    if (frequency->units > range->upper.units) {
+        frequency = TypedFrequency{range->lower.units};
     }
     if (auto failed = placeChannel(codeplug, texts, state.currentLine + 1, *frequency)) {
         return failedStep(*failed);
@@ -77,7 +77,8 @@ AutoAddStep startSequence(const EditState& state, model::Codeplug& codeplug,
     if (!range) {
         return failedStep(error);
     }
-    if (auto failed = placeChannel(codeplug, texts, state.currentLine, Frequency{range->lower})) {
+    if (auto failed =
+            placeChannel(codeplug, texts, state.currentLine, TypedFrequency{range->lower.units})) {
         return failedStep(*failed);
     }
     return addedStep(state.currentLine);

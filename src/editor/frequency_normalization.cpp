@@ -36,13 +36,14 @@ std::string decimalText(FrequencyUnits units) {
     return text + "." + fraction;
 }
 
-bool aboveBand(Frequency frequency, FrequencyRange band) {
-    return frequency.units > band.upper || (frequency.units == band.upper && frequency.finer);
+// Digits cut off below 100 Hz put a frequency at the upper limit above it.
+bool cutAtUpperLimit(TypedFrequency frequency, model::BandRange band) {
+    return frequency.finer && frequency.units == band.upper.units;
 }
 
 }  // namespace
 
-std::optional<Frequency> parseFrequency(std::string_view text) {
+std::optional<TypedFrequency> parseFrequency(std::string_view text) {
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction =
@@ -58,7 +59,7 @@ std::optional<Frequency> parseFrequency(std::string_view text) {
     if (whole.empty() || !digitsOnly(whole) || !digitsOnly(fraction)) {
         return std::nullopt;
     }
-    Frequency frequency;
+    TypedFrequency frequency;
     const std::size_t firstSignificant = std::min(whole.find_first_not_of('0'), whole.size());
     if (whole.size() - firstSignificant > kMaxWholeDigits) {
         frequency.units = static_cast<FrequencyUnits>(1e9) * kUnitsPerMHz;
@@ -81,14 +82,6 @@ std::optional<Frequency> parseFrequency(std::string_view text) {
     return frequency;
 }
 
-std::optional<FrequencyRange> parseFrequencyRange(std::string_view bandText) {
-    const auto range = model::parseBandRange(bandText);
-    if (!range) {
-        return std::nullopt;
-    }
-    return FrequencyRange{range->lower * kUnitsPerMHz, range->upper * kUnitsPerMHz};
-}
-
 FrequencyUnits channelStep(int stepIndex) {
     if (stepIndex < 0 || stepIndex >= static_cast<int>(kSteps.size())) {
         stepIndex = static_cast<int>(model::optionDefinition(model::Option::step).defaultValue);
@@ -96,18 +89,19 @@ FrequencyUnits channelStep(int stepIndex) {
     return kSteps[static_cast<std::size_t>(stepIndex)];
 }
 
-bool withinBand(Frequency frequency, FrequencyRange band) {
-    return frequency.units >= band.lower && !aboveBand(frequency, band);
+bool withinBand(TypedFrequency frequency, model::BandRange band) {
+    return band.includes(model::Frequency{frequency.units}) && !cutAtUpperLimit(frequency, band);
 }
 
-std::string normalizedFrequency(Frequency frequency, FrequencyRange band, FrequencyUnits step) {
-    if (band.lower > frequency.units) {
-        frequency = {band.lower, false};
+std::string normalizedFrequency(TypedFrequency frequency, model::BandRange band,
+                                FrequencyUnits step) {
+    if (band.lower.units > frequency.units) {
+        frequency = {band.lower.units, false};
     }
     FrequencyUnits units = frequency.units;
-    if (aboveBand(frequency, band)) {
+    if (frequency.units > band.upper.units || cutAtUpperLimit(frequency, band)) {
         // One step below the limit, cut to the editor's resolution like a typed value.
-        units = (band.upper - step) / kTypedResolution * kTypedResolution;
+        units = (band.upper.units - step) / kTypedResolution * kTypedResolution;
     }
     while (units < kUnroundedFrom && units % kRasterA != 0 && units % kRasterB != 0) {
         units += kRasterRise;
@@ -122,7 +116,7 @@ std::string normalizedFrequency(Frequency frequency, FrequencyRange band, Freque
 
 std::optional<EditingRaster> editingRaster(const model::Codeplug& codeplug, EditError& error) {
     const std::string bandText = model::activeReceiveBand(codeplug).selectedText();
-    const auto band = parseFrequencyRange(bandText);
+    const auto band = model::parseBandRange(bandText);
     if (!band) {
         error = {EditError::Kind::UnreadableBand, bandText};
         return std::nullopt;

@@ -14,9 +14,9 @@
 
 namespace hm3300::editor {
 
-// 43512500 is 435.125 MHz.
+// Whole 10 Hz units: 43512500 is 435.125 MHz.
 using FrequencyUnits = std::int64_t;
-inline constexpr FrequencyUnits kUnitsPerMHz = 100000;
+using model::kUnitsPerMHz;
 
 // Why an edit could not be finished: the band range or a frequency is a text that cannot
 // be read as numbers. `text` is that text as found.
@@ -30,40 +30,32 @@ struct EditError {
 // A frequency in MHz as typed, cut to whole 100 Hz as the editor takes it; `finer` says
 // whether digits below 100 Hz were cut off, which still counts when it is compared with a
 // band limit.
-struct Frequency {
+struct TypedFrequency {
     FrequencyUnits units = 0;
     bool finer = false;
 };
 
 // Digits with at most one ".", at least one digit before it ("435", "435.", "435.125").
-std::optional<Frequency> parseFrequency(std::string_view text);
-
-struct FrequencyRange {
-    FrequencyUnits lower = 0;
-    FrequencyUnits upper = 0;
-    bool operator==(const FrequencyRange&) const = default;
-};
-
-// The limits of a band text such as "400-470MHz".
-std::optional<FrequencyRange> parseFrequencyRange(std::string_view bandText);
+std::optional<TypedFrequency> parseFrequency(std::string_view text);
 
 // The channel step the option `step` chooses (0 "5kHz" ... 4 "25kHz"). An index the list
 // does not hold, which only a damaged file can bring, counts as the default step.
 FrequencyUnits channelStep(int stepIndex);
 
-// Whether `frequency` lies in `band`, the upper limit included; digits cut off below 100 Hz
-// put a frequency at the upper limit above it.
-bool withinBand(Frequency frequency, FrequencyRange band);
+// Whether `frequency` lies in `band` as the editor reads it (BandRange::includes); digits
+// cut off below 100 Hz put a frequency at the upper limit above it.
+bool withinBand(TypedFrequency frequency, model::BandRange band);
 
 // The frequency moved into `band` (above the upper limit it goes one step below it) and
 // up to the next point of the 5 kHz or the 6.25 kHz raster; from 550 MHz on nothing is
 // rounded. The text has nine characters for every frequency of a band: "435.00625".
-std::string normalizedFrequency(Frequency frequency, FrequencyRange band, FrequencyUnits step);
+std::string normalizedFrequency(TypedFrequency frequency, model::BandRange band,
+                                FrequencyUnits step);
 
 // The band and step frequencies are edited against: the receive range of the active band
 // and the step of `codeplug`'s settings.
 struct EditingRaster {
-    FrequencyRange band;
+    model::BandRange band;
     FrequencyUnits step;
 };
 std::optional<EditingRaster> editingRaster(const model::Codeplug& codeplug, EditError& error);
@@ -72,7 +64,7 @@ std::optional<EditingRaster> editingRaster(const model::Codeplug& codeplug, Edit
 // 400-470 MHz became "400.00000". The operator is told, though nothing is refused.
 struct BandMove {
     std::string typed;
-    FrequencyRange band;
+    model::BandRange band;
     std::string normalized;
     bool operator==(const BandMove&) const = default;
 };

@@ -1,9 +1,10 @@
 #include "link/exchange.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "link/frame.h"
-#include "link/memory_map.h"
+#include "link/requests.h"
 #include "model/text_ids.h"
 
 namespace hm3300::link {
@@ -88,13 +89,15 @@ Reply readBlock(SerialLink& link, std::uint16_t address, int byteCount) {
         if (!link.replyChecksumOk() || !answersRequest(reply, address, byteCount)) {
             continue;
         }
-        return {Verdict::Accepted,
-                reply.substr(kDataOffset, 2 * static_cast<std::size_t>(byteCount))};
+        const auto data = codec::hexTextToBytes(
+            std::string_view(reply).substr(kDataOffset, 2 * static_cast<std::size_t>(byteCount)));
+        return {Verdict::Accepted, data.value()};
     }
     return {Verdict::KeptBadReplies, {}};
 }
 
-Reply writeBlock(SerialLink& link, std::uint16_t address, std::string_view data, bool sentBefore) {
+Reply writeBlock(SerialLink& link, std::uint16_t address, std::span<const std::uint8_t> data,
+                 bool sentBefore) {
     Reply reply = acceptedOnAck(link, writeRequest(address, data), kBlockWaitMs);
     if ((reply.accepted() && sentBefore) || onlyAcks(link.rxBuffer())) {
         reply = confirmWritten(link, address, data);
@@ -106,13 +109,14 @@ Reply waitUntilReady(SerialLink& link) {
     return acceptedOnAck(link, kReadyRequest, kHandshakeWaitMs);
 }
 
-Reply confirmWritten(SerialLink& link, std::uint16_t address, std::string_view data) {
+Reply confirmWritten(SerialLink& link, std::uint16_t address, std::span<const std::uint8_t> data) {
     link.settle();
-    const int byteCount = static_cast<int>(data.size() / 2);
+    const int byteCount = static_cast<int>(data.size());
     for (int read = 0; read < kConfirmReads; ++read) {
         const Reply reply = readBlock(link, address, byteCount);
         if (reply.accepted()) {
-            return {reply.data == data ? Verdict::Accepted : Verdict::Unconfirmed, {}};
+            return {std::ranges::equal(reply.data, data) ? Verdict::Accepted : Verdict::Unconfirmed,
+                    {}};
         }
         if (reply.verdict != Verdict::Refused) {
             break;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "codec/hex_text.h"
+#include "codec/memory_image.h"
 #include "link/serial_link.h"
 #include "model/message.h"
 
@@ -42,7 +43,7 @@ enum class Verdict {
 
 struct Reply {
     Verdict verdict = Verdict::Refused;
-    HexText data;  // a read's data bytes, when accepted
+    codec::Bytes data;  // a read's data bytes, when accepted
 
     bool accepted() const { return verdict == Verdict::Accepted; }
 };
@@ -55,7 +56,7 @@ Reply readBlock(SerialLink& link, std::uint16_t address, int byteCount);
 // Writes `data` to `address`, asking again while the radio answers Busy; accepted on Ack.
 // When the block was `sentBefore` and refused, or when several Acks come, some of them
 // answer earlier copies: the block is accepted only once confirmWritten shows it stored.
-Reply writeBlock(SerialLink& link, std::uint16_t address, std::string_view data,
+Reply writeBlock(SerialLink& link, std::uint16_t address, std::span<const std::uint8_t> data,
                  bool sentBefore = false);
 
 // The ready request, repeated while the radio answers Busy; accepted on Ack.
@@ -68,7 +69,7 @@ inline constexpr int kConfirmReads = 3;
 // settle, then reads the block back. A read reply names its block, so it cannot be taken for
 // another's, and the radio answers in turn, so once it has come no reply to an earlier frame
 // is still on its way. Accepted when the block holds `data`, Unconfirmed otherwise.
-Reply confirmWritten(SerialLink& link, std::uint16_t address, std::string_view data);
+Reply confirmWritten(SerialLink& link, std::uint16_t address, std::span<const std::uint8_t> data);
 
 // What a refused reply was, in words ("no reply", "the radio answered Busy 20 times").
 model::Message describeRefusal(Verdict verdict, std::string_view received);

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "codec/frequency_codec.h"
 #include "link/frame.h"
 #include "link/read_procedure.h"
 #include "link/write_procedure.h"
@@ -23,8 +22,8 @@ std::optional<int> firstChannelInActiveBand(const model::Codeplug& document) {
     }
     for (int channel = 1; channel <= model::ChannelTable::kRows; ++channel) {
         const auto frequency =
-            codec::frequencyMHz(document.channels.row(channel)[model::ChannelField::RxFreq]);
-        if (frequency && range->lower <= *frequency && *frequency < range->upper) {
+            model::frequencyOfText(document.channels.row(channel)[model::ChannelField::RxFreq]);
+        if (frequency && range->includesBelowUpper(*frequency)) {
             return channel;
         }
     }

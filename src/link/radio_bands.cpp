@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "codec/frequency_codec.h"
-#include "link/blocks.h"
+#include "codec/blocks.h"
 
 namespace hm3300::link {
 
@@ -13,10 +12,10 @@ namespace {
 // Band 1 and band 2 each report a receive range, then a transmit range.
 constexpr std::array<std::size_t, 2> kReceiveRanges{0, 2};
 
-bool insideAny(double megahertz, const RadioBands& bands) {
+bool insideAny(model::Frequency frequency, const RadioBands& bands) {
     for (const std::string& text : bands.receive) {
         const auto range = model::parseBandRange(text);
-        if (range && range->lower <= megahertz && megahertz <= range->upper) {
+        if (range && range->includes(frequency)) {
             return true;
         }
     }
@@ -33,8 +32,8 @@ std::string RadioBands::text() const {
     return joined;
 }
 
-RadioBands reportedBands(std::string_view bandBlock) {
-    const auto ranges = decodeBandBlock(bandBlock);
+RadioBands reportedBands(std::span<const std::uint8_t> bandBlock) {
+    const auto ranges = codec::decodeBandBlock(bandBlock);
     RadioBands bands;
     for (std::size_t index : kReceiveRanges) {
         const std::string& range = ranges[index];
@@ -52,9 +51,9 @@ std::vector<int> channelsOutside(const model::ChannelTable& channels, const Radi
         return outside;
     }
     for (int channel = 1; channel <= model::ChannelTable::kRows; ++channel) {
-        const auto megahertz =
-            codec::frequencyMHz(channels.row(channel)[model::ChannelField::RxFreq]);
-        if (megahertz && !insideAny(*megahertz, bands)) {
+        const auto frequency =
+            model::frequencyOfText(channels.row(channel)[model::ChannelField::RxFreq]);
+        if (frequency && !insideAny(*frequency, bands)) {
             outside.push_back(channel);
         }
     }

@@ -2,6 +2,8 @@
 // The receive ranges a radio reports in its band block, and the channels of a document the
 // radio cannot receive on: a write stops before the first channel frame when there are any.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,8 @@ struct RadioBands {
     std::string text() const;
 };
 
-// From the band block's data (16 bytes as HexText).
-RadioBands reportedBands(std::string_view bandBlock);
+// From the band block's 16 bytes.
+RadioBands reportedBands(std::span<const std::uint8_t> bandBlock);
 
 // The channels whose receive frequency lies outside every range of `bands` (limits
 // included); none when the radio reports no range.

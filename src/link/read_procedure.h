@@ -1,8 +1,8 @@
 #pragma once
-// Copies the radio's memory into the document, block by block, decoding each accepted
-// reply straight into it: band block, 128 channel and name slots, option, DTMF, call,
-// code, password and ID blocks. Stops at the first block it cannot get; what was read
-// before stays in the document.
+// Copies the radio's memory into an image, block by block: band block, 128 channel and name
+// slots, option, DTMF, call, code, password and ID blocks. The band ranges go into the
+// document's band lists at once; the image is decoded into the document only when every
+// block came. Stops at the first block it cannot get.
 
 #include "link/run_context.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "model/text_ids.h"
 
 namespace hm3300::link {
@@ -18,8 +18,9 @@ RunContext::RunContext(SerialLink& link, model::Codeplug& document, const model:
       gaugeMaximum_(gaugeMaximum),
       progress_(std::move(progress)) {}
 
-std::optional<HexText> RunContext::readOnce(const model::Message& step, std::uint16_t address) {
-    Reply reply = readBlock(link, address, kBlockSize);
+std::optional<codec::Bytes> RunContext::readOnce(const model::Message& step,
+                                                 std::uint16_t address) {
+    Reply reply = readBlock(link, address, codec::kBlockSize);
     if (!reply.accepted()) {
         fail(step, reply.verdict);
         return std::nullopt;

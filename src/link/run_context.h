@@ -58,7 +58,7 @@ public:
 
     // Reads a block that gets no second chance: the run fails at the first refusal, and the
     // result is empty.
-    std::optional<HexText> readOnce(const model::Message& step, std::uint16_t address);
+    std::optional<codec::Bytes> readOnce(const model::Message& step, std::uint16_t address);
 
     void progressStep();
     void gaugeFull();

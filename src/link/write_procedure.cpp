@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "codec/channel_slot.h"
-#include "link/blocks.h"
-#include "link/memory_map.h"
+#include "codec/image_codec.h"
+#include "codec/memory_map.h"
 #include "link/radio_bands.h"
 #include "model/number_ranges.h"
 #include "model/text_ids.h"
@@ -13,16 +12,15 @@ namespace hm3300::link {
 
 namespace {
 
-using model::ChannelField;
 namespace TextId = model::TextId;
-using model::Option;
+using codec::kBlockSize;
 
 // The radio's band block tells which channels it can receive on: a codeplug with a channel
 // outside every receive range it reports is not for this radio, and nothing is written. An
 // erased band block reports no range, so the channels cannot be checked.
 bool bandCheck(RunContext& run) {
     const model::Message bandBlock(TextId::BandBlockStep);
-    const auto data = run.readOnce(bandBlock, kBandBlockAddress);
+    const auto data = run.readOnce(bandBlock, codec::kBandBlockAddress);
     if (!data) {
         return false;
     }
@@ -40,93 +38,100 @@ bool bandCheck(RunContext& run) {
     return true;
 }
 
-// A refused block clears linkOk but does not stop the caller's loop.
-void writeOnce(RunContext& run, const model::Message& step, std::uint16_t address,
-               std::string_view data) {
-    const Reply reply = writeBlock(run.link, address, data);
-    if (!reply.accepted()) {
-        run.fail(step, reply.verdict);
-    }
-}
+// Sends the blocks of the image the write leaves in the radio.
+class ImageSender {
+public:
+    ImageSender(RunContext& run, const codec::MemoryImage& image) : run(run), image_(image) {}
 
-// A slot refused once is sent again (see writeBlock for how its Ack is then judged).
-Reply writeChannelSlot(RunContext& run, int channel, const HexText& slot) {
-    bool sentBefore = false;
-    return run.withRetries([&] {
-        return writeBlock(run.link, channelSlotAddress(channel), slot,
-                          std::exchange(sentBefore, true));
-    });
-}
-
-// A refused channel slot ends the channel loop; a refused alias does not, so every
-// channel and alias is still written, and the failure counts after channel 128.
-void writeChannels(RunContext& run) {
-    run.radioChanging = true;
-    for (int channel = 1; channel <= kChannelCount; ++channel) {
-        const model::Channel& row = run.document.channels.row(channel);
-        const Reply reply =
-            writeChannelSlot(run, channel, codec::encodeChannelSlot(row, run.texts));
+    // A refused block clears linkOk but does not stop the caller's loop.
+    void writeOnce(const model::Message& step, std::uint16_t address, std::size_t size) {
+        const Reply reply = writeBlock(run.link, address, image_.read(address, size));
         if (!reply.accepted()) {
-            run.fail(channelSlotStep(channel), reply.verdict);
-            return;
+            run.fail(step, reply.verdict);
         }
-        run.progressStep();
-        writeOnce(run, nameSlotStep(channel), nameSlotAddress(channel),
-                  codec::encodeNameSlot(row[ChannelField::Alias]));
     }
-}
+
+    // A refused channel slot ends the channel loop; a refused alias does not, so every
+    // channel and alias is still written, and the failure counts after channel 128.
+    void writeChannels() {
+        run.radioChanging = true;
+        for (int channel = 1; channel <= codec::kChannelCount; ++channel) {
+            const Reply reply = writeChannelSlot(channel);
+            if (!reply.accepted()) {
+                run.fail(channelSlotStep(channel), reply.verdict);
+                return;
+            }
+            run.progressStep();
+            writeOnce(nameSlotStep(channel), codec::nameSlotAddress(channel), codec::kNameSlotSize);
+        }
+    }
+
+    RunContext& run;
+
+private:
+    // A slot refused once is sent again (see writeBlock for how its Ack is then judged).
+    Reply writeChannelSlot(int channel) {
+        const std::uint16_t address = codec::channelSlotAddress(channel);
+        bool sentBefore = false;
+        return run.withRetries([&] {
+            return writeBlock(run.link, address, image_.read(address, kBlockSize),
+                              std::exchange(sentBefore, true));
+        });
+    }
+
+    const codec::MemoryImage& image_;
+};
 
 }  // namespace
 
 void writeRadio(RunContext& run, std::string_view startChannel) {
-    const model::RadioSettings& settings = run.document.settings;
+    const codec::ImageWrite write = codec::encode(run.document, startChannel, run.texts);
+    ImageSender sender(run, write.image);
     if (!bandCheck(run)) {
         return;
     }
-    writeChannels(run);
+    sender.writeChannels();
     if (!run.linkOk) {
         return;
     }
-    writeOnce(run, model::Message(TextId::OptionBlockStep), kOptionBlockAddress,
-              encodeOptionBlock(settings, startChannel));
+    sender.writeOnce(model::Message(TextId::OptionBlockStep), codec::kOptionBlockAddress,
+                     kBlockSize);
     run.progressStep();
     if (!run.linkOk) {
         return;
     }
-    writeOnce(run, model::Message(TextId::DtmfBlockStep), kDtmfBlockAddress,
-              encodeDtmfBlock(settings));
+    sender.writeOnce(model::Message(TextId::DtmfBlockStep), codec::kDtmfBlockAddress,
+                     codec::kDtmfBlockWriteSize);
     run.progressStep();
     if (!run.linkOk) {
         return;
     }
     // Once started, all call blocks and all cleared blocks are sent.
-    for (int block = 0; block < kCallBlockCount; ++block) {
-        writeOnce(run, callBlockStep(block), callBlockAddress(block),
-                  encodeCallBlock(block, settings));
+    for (int block = 0; block < codec::kCallBlockCount; ++block) {
+        sender.writeOnce(callBlockStep(block), codec::callBlockAddress(block), kBlockSize);
         run.progressStep();
     }
     if (!run.linkOk) {
         return;
     }
-    for (int block = 0; block < kClearedBlockCount; ++block) {
-        writeOnce(run, clearedBlockStep(block), clearedBlockAddress(block), encodeClearedBlock());
+    for (int block = 0; block < codec::kClearedBlockCount; ++block) {
+        sender.writeOnce(clearedBlockStep(block), codec::clearedBlockAddress(block), kBlockSize);
         run.progressStep();
     }
-    if (run.linkOk && settings.flag(Option::ChangePassword)) {
-        writeOnce(run, model::Message(TextId::PasswordBlockStep), kPasswordBlockAddress,
-                  encodePasswordBlock(settings));
+    if (run.linkOk && run.document.settings.flag(model::Option::ChangePassword)) {
+        sender.writeOnce(model::Message(TextId::PasswordBlockStep), codec::kPasswordBlockAddress,
+                         codec::kPasswordBlockWriteSize);
         run.progressStep();
     }
     if (!run.linkOk) {
         return;
     }
-    writeOnce(run, model::Message(TextId::IdBlockStep), kIdBlockAddress, encodeIdBlock(settings));
+    sender.writeOnce(model::Message(TextId::IdBlockStep), codec::kIdBlockAddress, kBlockSize);
     run.progressStep();
     if (!run.linkOk) {
         return;
     }
-    writeOnce(run, model::Message(TextId::CodeBlockStep), kCodeBlockAddress,
-              encodeCodeBlock(settings));
+    sender.writeOnce(model::Message(TextId::CodeBlockStep), codec::kCodeBlockAddress, kBlockSize);
     run.gaugeFull();
 }
 

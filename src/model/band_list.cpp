@@ -61,7 +61,7 @@ std::optional<BandRange> parseBandRange(std::string_view text) {
     if (!lower || !upper) {
         return std::nullopt;
     }
-    return BandRange{*lower, *upper};
+    return BandRange{megahertz(*lower), megahertz(*upper)};
 }
 
 std::vector<ReceiveRange> selectedReceiveRanges(const BandLists& bands) {

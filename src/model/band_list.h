@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/frequency.h"
 #include "model/message.h"
 
 namespace hm3300::model {
@@ -37,13 +38,19 @@ struct BandLists {
     bool operator==(const BandLists&) const = default;
 };
 
-// Limits in whole MHz read from characters 1-3 and 5-7 of a band text ("400-470MHz").
+// Limits read as whole MHz from characters 1-3 and 5-7 of a band text ("400-470MHz").
+// "Inside the band" is decided here, for every part of the program, in one of two readings.
 struct BandRange {
-    int lower = 0;
-    int upper = 0;
+    Frequency lower;
+    Frequency upper;
 
-    // Whether `megahertz` lies in the range, both limits included.
-    bool contains(double megahertz) const { return megahertz >= lower && megahertz <= upper; }
+    // Editing, the write check and the radio's reported bands: both limits included.
+    bool includes(Frequency frequency) const { return lower <= frequency && frequency <= upper; }
+    // The channel a written radio starts on: the upper limit excluded.
+    bool includesBelowUpper(Frequency frequency) const {
+        return lower <= frequency && frequency < upper;
+    }
+    bool operator==(const BandRange&) const = default;
 };
 std::optional<BandRange> parseBandRange(std::string_view text);
 

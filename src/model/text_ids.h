@@ -279,10 +279,20 @@ inline constexpr int CodeplugFilter = 768;  // the file dialogs' filters
 inline constexpr int CsvFilter = 769;
 inline constexpr int SpareKeyCall = 770;  // 770-772: the spare key's three items
 
+// The channel sheet: the File menu's items, and the sheet's title and headings.
+inline constexpr int PrintSheet = 800;
+inline constexpr int PreviewSheet = 801;
+inline constexpr int ExportPdf = 802;
+inline constexpr int SheetTitle = 803;
+inline constexpr int SheetMadeOn = 804;    // "%1" what is printed, "%2" the day
+inline constexpr int SheetChannels = 805;  // "%1" channels of "%2"
+inline constexpr int SheetNoChannels = 806;
+inline constexpr int SheetSettings = 807;
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 352> kAll{
+inline constexpr std::array<int, 360> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -306,7 +316,8 @@ inline constexpr std::array<int, 352> kAll{
     560, 561, 562, 563, 564, 565,
     620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638,
     639, 640, 641, 642, 643, 644, 645, 646, 650, 651, 652, 653, 654, 655, 656, 657, 658, 660,
-    670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683};
+    670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683,
+    800, 801, 802, 803, 804, 805, 806, 807};
 // clang-format on
 
 }  // namespace hm3300::model::TextId

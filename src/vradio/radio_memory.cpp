@@ -5,8 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "codec/memory_map.h"
 #include "file/file_io.h"
-#include "link/memory_map.h"
 
 namespace hm3300::vradio {
 
@@ -14,7 +14,7 @@ namespace {
 
 // Upper then lower limit of band 1 receive, band 1 transmit, band 2 receive, band 2
 // transmit; each limit is three decimal digits of MHz and a fourth digit 0.
-constexpr std::array<std::uint8_t, link::kBlockSize> kFactoryBandBlock = {
+constexpr std::array<std::uint8_t, codec::kBlockSize> kFactoryBandBlock = {
     0x47, 0x00, 0x40, 0x00, 0x47, 0x00, 0x40, 0x00, 0x17, 0x40, 0x13, 0x60, 0x17, 0x40, 0x13, 0x60};
 
 std::string describe(const std::filesystem::path& path, const std::string& problem) {
@@ -24,16 +24,11 @@ std::string describe(const std::filesystem::path& path, const std::string& probl
 }  // namespace
 
 RadioMemory::RadioMemory() {
-    bytes_.fill(0xFF);
-    std::ranges::copy(kFactoryBandBlock, bytes_.begin() + link::kBandBlockAddress);
-}
-
-std::span<const std::uint8_t> RadioMemory::read(std::uint16_t address, std::size_t count) const {
-    return std::span(bytes_).subspan(address, count);
+    image_.write(codec::kBandBlockAddress, kFactoryBandBlock);
 }
 
 void RadioMemory::write(std::uint16_t address, std::span<const std::uint8_t> data) {
-    std::ranges::copy(data, bytes_.begin() + address);
+    image_.write(address, data);
     modified_ = true;
 }
 

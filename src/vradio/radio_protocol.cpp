@@ -1,8 +1,9 @@
 #include "vradio/radio_protocol.h"
 
 #include "codec/hex_text.h"
+#include "codec/memory_map.h"
 #include "link/frame.h"
-#include "link/memory_map.h"
+#include "link/requests.h"
 
 namespace hm3300::vradio {
 
@@ -30,13 +31,13 @@ std::uint16_t addressOf(const Bytes& frame) {
 
 // A read is answered with the frame the program writes with: type, length, address, data.
 Bytes dataFrame(std::uint16_t address, std::span<const std::uint8_t> data) {
-    return link::frameBytes(link::writeRequest(address, codec::toHexText(data)));
+    return link::frameBytes(link::writeRequest(address, data));
 }
 
 // An erased band block makes the program refuse to write: the radio reports no bands.
 void eraseBandBlock(std::uint16_t address, std::span<std::uint8_t> data) {
-    const std::size_t blockStart = link::kBandBlockAddress;
-    const std::size_t blockEnd = blockStart + link::kBlockSize;
+    const std::size_t blockStart = codec::kBandBlockAddress;
+    const std::size_t blockEnd = blockStart + codec::kBlockSize;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (address + i >= blockStart && address + i < blockEnd) {
             data[i] = 0xFF;

@@ -229,19 +229,6 @@ private:
         return folder_->file(QStringLiteral("in.csv"));
     }
 
-    // The text of the message box that `command` shows, which is then closed.
-    static QString warningShownBy(const std::function<void()>& command) {
-        QString text;
-        const ModalAnswer answer([&text](QWidget* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            QVERIFY(box);
-            text = box->text();
-            box->accept();
-        });
-        command();
-        return text;
-    }
-
     std::unique_ptr<AppFolder> folder_;
     std::unique_ptr<MainWindow> window_;
     QString importPath_;

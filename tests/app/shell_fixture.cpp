@@ -133,4 +133,16 @@ void pressConfirmCancel(QWidget* dialog) {
     }
 }
 
+QString warningShownBy(const std::function<void()>& command) {
+    QString text;
+    const ModalAnswer answer([&text](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            text = box->text();
+        }
+        dialog->close();
+    });
+    command();
+    return text;
+}
+
 }  // namespace hm3300::app::test

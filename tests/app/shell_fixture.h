@@ -84,4 +84,8 @@ ModalAnswers::Answer pressButton(QMessageBox::StandardButton button);
 void pressConfirmOk(QWidget* dialog);
 void pressConfirmCancel(QWidget* dialog);
 
+// The text of the message box that `command` shows, which is then closed; empty when no
+// message box opens.
+QString warningShownBy(const std::function<void()>& command);
+
 }  // namespace hm3300::app::test

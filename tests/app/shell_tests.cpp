@@ -13,12 +13,14 @@ int runUnsavedChangesTests(int argc, char** argv);
 int runWarningLanguageTests(int argc, char** argv);
 int runStatusBarTests(int argc, char** argv);
 int runAccessibilityTests(int argc, char** argv);
+int runPrintCommandsTests(int argc, char** argv);
 }  // namespace hm3300::app::test
 
 int main(int argc, char** argv) {
     using namespace hm3300::app::test;
-    return runSuites(argc, argv,
-                     {runAppSettingsTests, runStartupTests, runLanguageTests, runFileCommandsTests,
-                      runCsvCommandsTests, runDesktopTests, runUnsavedChangesTests,
-                      runWarningLanguageTests, runStatusBarTests, runAccessibilityTests});
+    return runSuites(
+        argc, argv,
+        {runAppSettingsTests, runStartupTests, runLanguageTests, runFileCommandsTests,
+         runCsvCommandsTests, runDesktopTests, runUnsavedChangesTests, runWarningLanguageTests,
+         runStatusBarTests, runAccessibilityTests, runPrintCommandsTests});
 }

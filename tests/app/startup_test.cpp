@@ -84,7 +84,8 @@ private slots:
         const MainMenu& menu = window->menu();
         QCOMPARE(itemTexts(menu.fileMenu),
                  QStringList({"新建(&N)", "打开(&O)", "保存(&S)", "-", "导入CSV(&I)...",
-                              "导出CSV(&T)...", "-", "退出(&E)"}));
+                              "导出CSV(&T)...", "-", "打印(&P)...", "打印预览(&V)...",
+                              "导出PDF(&D)...", "-", "退出(&E)"}));
         QCOMPARE(itemTexts(menu.editMenu), QStringList({"撤销(&U)",
                                                         "重做(&O)",
                                                         "-",

@@ -109,8 +109,9 @@ TEST_F(AutoAdd, APressCommitsATypedFrequencyOfAnExistingChannelFirst) {
         EXPECT_FALSE(press.error);
         EXPECT_EQ(press.gridRow, 6);
         EXPECT_FALSE(state.frequencyTyped);
-        EXPECT_EQ(press.moves,
-                  (std::vector<BandMove>{{"43", *parseFrequencyRange("400-470MHz"), "400.00000"}}));
+        EXPECT_EQ(
+            press.moves,
+            (std::vector<BandMove>{{"43", *model::parseBandRange("400-470MHz"), "400.00000"}}));
         EXPECT_EQ(codeplug.channels.row(5)[typed.field], "400.00000");
         const std::string seed = codeplug.channels.row(5)[ChannelField::RxFreq];
         EXPECT_EQ(codeplug.channels.row(6)[ChannelField::RxFreq],

@@ -115,7 +115,7 @@ TEST_F(ChannelCommit, LeavingAChannelNormalizesBothFrequencies) {
 }
 
 TEST_F(ChannelCommit, NamesEveryFrequencyMovedIntoTheBand) {
-    const FrequencyRange band = *parseFrequencyRange("400-470MHz");
+    const model::BandRange band = *model::parseBandRange("400-470MHz");
     channel = test::sampleChannel("435.00000", texts);
     channel[ChannelField::RxFreq] = "145.5";
     channel[ChannelField::TxFreq] = "500";

@@ -12,7 +12,7 @@ using test::ChannelField;
 std::string normalize(const char* typed, int stepIndex, const char* band = "400-470MHz") {
     const auto frequency = parseFrequency(typed);
     EXPECT_TRUE(frequency) << typed;
-    return normalizedFrequency(frequency.value_or(Frequency{}), *parseFrequencyRange(band),
+    return normalizedFrequency(frequency.value_or(TypedFrequency{}), *model::parseBandRange(band),
                                channelStep(stepIndex));
 }
 
@@ -80,7 +80,7 @@ TEST(FrequencyNormalization, NormalizesTheCellAgainstTheActiveBand) {
 
 // Nothing is refused, but a frequency the band cannot hold is named with where it went.
 TEST(FrequencyNormalization, NamesAFrequencyMovedIntoTheBand) {
-    const FrequencyRange band = *parseFrequencyRange("400-470MHz");
+    const model::BandRange band = *model::parseBandRange("400-470MHz");
     const std::pair<const char*, std::vector<BandMove>> cases[] = {
         {"145.5", {{"145.5", band, "400.00000"}}},
         {"480", {{"480", band, "469.97500"}}},

@@ -34,11 +34,16 @@ check_data_found() {
     "$tree/bin/hm3300d-cli" show "$tree/share/hm3300d/samples/sample.p46" --lang english \
         >"$work/show.out" || fail "hm3300d-cli show failed in $tree"
     grep -q '  High  ' "$work/show.out" || fail "english.lng was not found from $tree/bin"
+    # The channel sheet needs Qt's offscreen platform and its fonts, not a display.
+    env -u DISPLAY -u WAYLAND_DISPLAY "$tree/bin/hm3300d-cli" print \
+        "$tree/share/hm3300d/samples/sample.p46" -o "$work/sheet.pdf" >"$work/print.out" 2>&1 ||
+        fail "hm3300d-cli print failed in $tree: $(cat "$work/print.out")"
 }
 
 check_layout() {
     local files=(share/hm3300d/chinese.lng share/hm3300d/english.lng share/hm3300d/taiwan.lng
         share/hm3300d/user-guide.html share/hm3300d/user-guide.zh.html share/hm3300d/user-guide.css
+        share/hm3300d/print-preview.png share/hm3300d/print-preview.zh.png
         share/hm3300d/samples/sample.p46
         share/hm3300d/samples/sample.img "share/applications/$app_id.desktop"
         "share/metainfo/$app_id.metainfo.xml" share/mime/packages/hm3300d.xml

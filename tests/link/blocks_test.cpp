@@ -1,15 +1,26 @@
-#include "link/blocks.h"
+#include "codec/blocks.h"
 
 #include <gtest/gtest.h>
 
-#include "link/memory_map.h"
+#include "codec/hex_text.h"
+#include "codec/memory_map.h"
+#include "link/requests.h"
 #include "test_codeplugs.h"
 
 namespace hm3300::link {
 namespace {
 
+using namespace codec;
 using model::Option;
 using model::RadioSettings;
+
+HexText hex(const Bytes& bytes) {
+    return toHexText(bytes);
+}
+
+Bytes bytes(std::string_view hex) {
+    return hexTextToBytes(hex).value();
+}
 
 TEST(MemoryMap, RequestTextsOfTheFirstAndLastSlots) {
     struct Case {
@@ -23,14 +34,15 @@ TEST(MemoryMap, RequestTextsOfTheFirstAndLastSlots) {
         {readRequest(nameSlotAddress(128), kNameSlotSize), "52030C0808"},
         {readRequest(callBlockAddress(4), kBlockSize), "52030DC010"},
         {readRequest(kBandBlockAddress, kBlockSize), "52030CC010"},
-        {writeRequest(channelSlotAddress(1), std::string(32, 'F')),
+        {writeRequest(channelSlotAddress(1), bytes(std::string(32, 'F'))),
          "57120010" + std::string(32, 'F')},
-        {writeRequest(channelSlotAddress(128), std::string(32, 'F')),
+        {writeRequest(channelSlotAddress(128), bytes(std::string(32, 'F'))),
          "57120800" + std::string(32, 'F')},
-        {writeRequest(nameSlotAddress(1), "0F0F0F0F0F0FFFFF"), "570A08100F0F0F0F0F0FFFFF"},
-        {writeRequest(nameSlotAddress(128), "0F0F0F0F0F0FFFFF"), "570A0C080F0F0F0F0F0FFFFF"},
-        {writeRequest(kDtmfBlockAddress, std::string(22, '0')), "570D0C90" + std::string(22, '0')},
-        {writeRequest(kPasswordBlockAddress, "050800040107"), "57080CD0050800040107"},
+        {writeRequest(nameSlotAddress(1), bytes("0F0F0F0F0F0FFFFF")), "570A08100F0F0F0F0F0FFFFF"},
+        {writeRequest(nameSlotAddress(128), bytes("0F0F0F0F0F0FFFFF")), "570A0C080F0F0F0F0F0FFFFF"},
+        {writeRequest(kDtmfBlockAddress, bytes(std::string(22, '0'))),
+         "570D0C90" + std::string(22, '0')},
+        {writeRequest(kPasswordBlockAddress, bytes("050800040107")), "57080CD0050800040107"},
         {writeRequest(clearedBlockAddress(7), encodeClearedBlock()),
          "57120D70" + std::string(32, 'F')},
     };
@@ -41,7 +53,7 @@ TEST(MemoryMap, RequestTextsOfTheFirstAndLastSlots) {
 
 TEST(OptionBlock, ResetSettingsEncodeAndDecodeBack) {
     const RadioSettings reset;
-    const HexText block = encodeOptionBlock(reset, "FF");
+    const HexText block = hex(encodeOptionBlock(reset, "FF"));
     EXPECT_EQ(block, "FF800202FF040300F9FFFF0302FEF0F0");
 
     RadioSettings decoded;
@@ -49,7 +61,7 @@ TEST(OptionBlock, ResetSettingsEncodeAndDecodeBack) {
     decoded.setFlag(Option::Beep, false);
     decoded.setChoice(Option::VoxSQL, 6);
     decoded.setChoice(Option::Group, 4);
-    decodeOptionBlock(block, decoded);
+    decodeOptionBlock(bytes(block), decoded);
     EXPECT_EQ(testing::differences(decoded, reset), "");
 }
 
@@ -82,17 +94,17 @@ TEST(OptionBlock, EveryFieldChangedSurvivesTheRoundTrip) {
     settings.setChoice(Option::PTT_ID, 2);
     settings.setChoice(Option::Group, 5);
 
-    const HexText block = encodeOptionBlock(settings, "0A");
+    const HexText block = hex(encodeOptionBlock(settings, "0A"));
     EXPECT_EQ(block, "0A800209B101070F490FFF08031372F5");
     RadioSettings decoded;
-    decodeOptionBlock(block, decoded);
+    decodeOptionBlock(bytes(block), decoded);
     EXPECT_EQ(testing::differences(decoded, settings), "");
 }
 
 // Byte 11 low nibble (VoxSQL), byte 12 (VoxDelay), byte 15 low nibble (Group),
 // byte 14 low nibble (PTT ID) and the one-nibble Squelch field, with everything else reset.
 HexText resetBlockWith(std::size_t character, char value) {
-    HexText block = encodeOptionBlock(RadioSettings{}, "FF");
+    HexText block = hex(encodeOptionBlock(RadioSettings{}, "FF"));
     block[character] = value;
     return block;
 }
@@ -116,7 +128,7 @@ TEST(OptionBlock, ReadsOutOfRangeNibblesAsTheLayoutSays) {
     for (const Case& c : cases) {
         RadioSettings settings;
         settings.setChoice(Option::Group, 3);
-        decodeOptionBlock(resetBlockWith(c.character, c.nibble), settings);
+        decodeOptionBlock(bytes(resetBlockWith(c.character, c.nibble)), settings);
         EXPECT_EQ(settings.choice(c.option), c.index)
             << "character " << c.character << " = " << c.nibble;
     }
@@ -125,13 +137,13 @@ TEST(OptionBlock, ReadsOutOfRangeNibblesAsTheLayoutSays) {
 TEST(DtmfBlock, ResetSettingsEncodeToElevenBytesAndBack) {
     RadioSettings settings;
     settings.setChoice(Option::SpareKeyAssignment, 2);
-    const HexText block = encodeDtmfBlock(settings);
+    const HexText block = hex(encodeDtmfBlock(settings));
     EXPECT_EQ(block, "FFFFF2F10A0A002800F114");
 
     RadioSettings decoded;
     decoded.setNumber(Option::Digit_Time, 200);
     decoded.setFlag(Option::Stun, false);
-    decodeDtmfBlock(block + "FFFFFFFFFF", decoded);
+    decodeDtmfBlock(bytes(block + "FFFFFFFFFF"), decoded);
     EXPECT_EQ(testing::differences(decoded, settings), "");
 }
 
@@ -142,14 +154,14 @@ TEST(DtmfBlock, TimesInTensOfMillisecondsAndAutoResetInHalfSeconds) {
     settings.setNumber(Option::Auto_Reset, 10);
     settings.setFlag(Option::Stun, false);
     settings.setChoice(Option::Stun_Type, 0);
-    const HexText block = encodeDtmfBlock(settings);
+    const HexText block = hex(encodeDtmfBlock(settings));
     EXPECT_EQ(block.substr(8, 2), "0A");
     EXPECT_EQ(block.substr(14, 2), "64");
     EXPECT_EQ(block.substr(18, 2), "70");
     EXPECT_EQ(block.substr(20, 2), "14");
 
     RadioSettings decoded;
-    decodeDtmfBlock("FFFFF5F60A0A002800F115", decoded);
+    decodeDtmfBlock(bytes("FFFFF5F60A0A002800F115"), decoded);
     EXPECT_EQ(decoded.number(Option::Digit_Time), 100);
     EXPECT_EQ(decoded.number(Option::Auto_Reset), 10.5);
     EXPECT_EQ(decoded.choice(Option::SpareKeyAssignment), 1);  // mod 4
@@ -165,29 +177,29 @@ TEST(DtmfBlock, StunFromTheHighNibbleAndStunTypeFromBitZero) {
     const Case cases[] = {{"F1", true, 1}, {"70", false, 0}, {"83", true, 1}, {"0E", false, 0}};
     for (const Case& c : cases) {
         RadioSettings settings;
-        decodeDtmfBlock("FFFFF0F10A0A002800" + c.byte9 + "14", settings);
+        decodeDtmfBlock(bytes("FFFFF0F10A0A002800" + c.byte9 + "14"), settings);
         EXPECT_EQ(settings.flag(Option::Stun), c.stun) << c.byte9;
         EXPECT_EQ(settings.choice(Option::Stun_Type), c.stunType) << c.byte9;
     }
 }
 
 TEST(BandBlock, RangesAreLowerDashUpperFromTheFirstThreeDigits) {
-    const auto ranges = decodeBandBlock("47004000480040101740136017301350");
+    const auto ranges = decodeBandBlock(bytes("47004000480040101740136017301350"));
     EXPECT_EQ(ranges[0], "400-470MHz");
     EXPECT_EQ(ranges[1], "401-480MHz");
     EXPECT_EQ(ranges[2], "136-174MHz");
     EXPECT_EQ(ranges[3], "135-173MHz");
-    EXPECT_EQ(decodeBandBlock(std::string(32, 'F'))[0], "FFF-FFFMHz");
+    EXPECT_EQ(decodeBandBlock(bytes(std::string(32, 'F')))[0], "FFF-FFFMHz");
 }
 
 TEST(PasswordBlock, DigitsOnePerByteAndTheDefaultForAnotherLength) {
     RadioSettings settings;
     settings.setText(Option::Password, "123456");
-    EXPECT_EQ(encodePasswordBlock(settings), "010203040506");
+    EXPECT_EQ(hex(encodePasswordBlock(settings)), "010203040506");
     settings.setText(Option::Password, "12345");
-    EXPECT_EQ(encodePasswordBlock(settings), "050800040107");
+    EXPECT_EQ(hex(encodePasswordBlock(settings)), "050800040107");
 
-    decodePasswordBlock("F9F8070605F4FFFFFFFFFFFFFFFFFFFF", settings);
+    decodePasswordBlock(bytes("F9F8070605F4FFFFFFFFFFFFFFFFFFFF"), settings);
     EXPECT_EQ(settings.text(Option::Password), "987654");
 }
 
@@ -199,10 +211,10 @@ TEST(PasswordBlock, ABlockOfOtherThanSixDigitsReadsAsNoPassword) {
          {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "0102030A0506FFFFFFFFFFFFFFFFFFFF",
           "0F0203040506FFFFFFFFFFFFFFFFFFFF"}) {
         RadioSettings settings;
-        decodePasswordBlock(block, settings);
+        decodePasswordBlock(bytes(block), settings);
         EXPECT_EQ(settings.text(Option::Password), "") << block;
         settings.setFlag(Option::ChangePassword, true);
-        EXPECT_EQ(encodePasswordBlock(settings), "050800040107") << block;
+        EXPECT_EQ(hex(encodePasswordBlock(settings)), "050800040107") << block;
     }
 }
 
@@ -215,9 +227,9 @@ TEST(CodeFields, CallIdAndCodeBlocksHoldTwoFieldsEach) {
     settings.setText(Option::BOT, "*0#");
     settings.setText(Option::EOT, "ABCD");
 
-    EXPECT_EQ(encodeCallBlock(4, settings), "1AAAFFFFFFFFFFF4123456789A12345F");
-    EXPECT_EQ(encodeIdBlock(settings), "12345FFFFFFFFFF5FFFFFFFFFFFFFFF0");
-    EXPECT_EQ(encodeCodeBlock(settings), "BACFFFFFFFFFFFF3DEF0FFFFFFFFFFF4");
+    EXPECT_EQ(hex(encodeCallBlock(4, settings)), "1AAAFFFFFFFFFFF4123456789A12345F");
+    EXPECT_EQ(hex(encodeIdBlock(settings)), "12345FFFFFFFFFF5FFFFFFFFFFFFFFF0");
+    EXPECT_EQ(hex(encodeCodeBlock(settings)), "BACFFFFFFFFFFFF3DEF0FFFFFFFFFFF4");
 
     RadioSettings decoded;
     decodeCallBlock(4, encodeCallBlock(4, settings), decoded);
@@ -228,7 +240,7 @@ TEST(CodeFields, CallIdAndCodeBlocksHoldTwoFieldsEach) {
 
 TEST(CodeFields, AnErasedFieldReadsAsFifteenC) {
     RadioSettings settings;
-    decodeCallBlock(0, std::string(32, 'F'), settings);
+    decodeCallBlock(0, bytes(std::string(32, 'F')), settings);
     EXPECT_EQ(settings.text(Option::Call0), std::string(15, 'C'));
     EXPECT_EQ(settings.text(Option::Call1), std::string(15, 'C'));
 }

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "codec/hex_text.h"
+#include "codec/memory_map.h"
 #include "link/frame.h"
-#include "link/memory_map.h"
+#include "link/requests.h"
 
 namespace hm3300::link::testing {
 
@@ -29,7 +30,7 @@ std::string withChecksum(const std::string& text) {
 FakeRadio::FakeRadio() {
     memory.fill(0xFF);
     const auto band = bytesOf("47004000470040001740136017401360");
-    std::copy(band.begin(), band.end(), memory.begin() + kBandBlockAddress);
+    std::copy(band.begin(), band.end(), memory.begin() + codec::kBandBlockAddress);
 }
 
 void FakeRadio::answer(const std::string& prefix, std::vector<std::string> replies) {

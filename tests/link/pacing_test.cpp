@@ -7,9 +7,10 @@
 #include <functional>
 #include <sstream>
 
+#include "codec/memory_map.h"
 #include "link/exchange.h"
 #include "link/link_trace.h"
-#include "link/memory_map.h"
+#include "link/requests.h"
 #include "run_fixture.h"
 
 namespace hm3300::link {

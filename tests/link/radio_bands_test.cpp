@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "codec/hex_text.h"
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
+#include "link/requests.h"
 #include "run_fixture.h"
 
 namespace hm3300::link {
@@ -24,7 +25,8 @@ class RadioBandsTest : public testing::RunFixture {
 protected:
     void reportBands(const std::string& bandBlock) {
         const auto bytes = codec::hexTextToBytes(bandBlock).value();
-        std::copy(bytes.begin(), bytes.end(), bench.radio.memory.begin() + kBandBlockAddress);
+        std::copy(bytes.begin(), bytes.end(),
+                  bench.radio.memory.begin() + codec::kBandBlockAddress);
     }
     void eraseBands() { reportBands(std::string(32, 'F')); }
     std::size_t sent(const std::string& prefix) const {

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 
+#include "codec/memory_map.h"
 #include "link/exchange.h"
-#include "link/memory_map.h"
+#include "link/requests.h"
 #include "run_fixture.h"
 
 namespace hm3300::link {
 namespace {
+
+using namespace codec;
 
 using model::BandListId;
 using model::ChannelField;

@@ -6,16 +6,23 @@
 #include <algorithm>
 #include <sstream>
 
+#include "codec/blocks.h"
 #include "codec/channel_slot.h"
-#include "link/blocks.h"
+#include "codec/memory_map.h"
 #include "link/exchange.h"
 #include "link/frame.h"
 #include "link/link_trace.h"
-#include "link/memory_map.h"
+#include "link/requests.h"
 #include "run_fixture.h"
 
 namespace hm3300::link {
 namespace {
+
+using namespace codec;
+
+Bytes bytesOf(std::string_view hex) {
+    return hexTextToBytes(hex).value();
+}
 
 using model::ChannelField;
 using model::Option;
@@ -50,24 +57,23 @@ TEST_F(WriteTest, AFullWriteSendsEveryBlockInOrder) {
     std::vector<std::string> expected{withChecksum("52030CC010")};
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const model::Channel& row = document.channels.row(channel);
-        expected.push_back(withChecksum(writeRequest(channelSlotAddress(channel),
-                                                     codec::encodeChannelSlot(row, valueTexts()))));
         expected.push_back(withChecksum(writeRequest(
-            nameSlotAddress(channel), codec::encodeNameSlot(row[ChannelField::Alias]))));
+            channelSlotAddress(channel), bytesOf(codec::encodeChannelSlot(row, valueTexts())))));
+        expected.push_back(withChecksum(writeRequest(
+            nameSlotAddress(channel), bytesOf(codec::encodeNameSlot(row[ChannelField::Alias])))));
     }
-    expected.push_back(withChecksum("57120C80" + encodeOptionBlock(s, "01")));
-    expected.push_back(withChecksum("570D0C90" + encodeDtmfBlock(s)));
+    expected.push_back(withChecksum("57120C80" + toHexText(encodeOptionBlock(s, "01"))));
+    expected.push_back(withChecksum("570D0C90" + toHexText(encodeDtmfBlock(s))));
     for (int block = 0; block < kCallBlockCount; ++block) {
         expected.push_back(
             withChecksum(writeRequest(callBlockAddress(block), encodeCallBlock(block, s))));
     }
     for (int block = 0; block < kClearedBlockCount; ++block) {
-        expected.push_back(
-            withChecksum(writeRequest(clearedBlockAddress(block), std::string(32, 'F'))));
+        expected.push_back(withChecksum(writeRequest(clearedBlockAddress(block), Bytes(16, 0xFF))));
     }
     expected.push_back(withChecksum("57080CD0020406080100"));
-    expected.push_back(withChecksum("57120E00" + encodeIdBlock(s)));
-    expected.push_back(withChecksum("57120E80" + encodeCodeBlock(s)));
+    expected.push_back(withChecksum("57120E00" + toHexText(encodeIdBlock(s))));
+    expected.push_back(withChecksum("57120E80" + toHexText(encodeCodeBlock(s))));
     EXPECT_EQ(procedureFrames(), expected);
 
     EXPECT_EQ(sent("52"), 1u);

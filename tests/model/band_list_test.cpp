@@ -34,8 +34,8 @@ TEST(BandList, NothingSelectedGivesEmptyText) {
 TEST(BandList, RangeIsReadFromFixedPositions) {
     auto range = parseBandRange("400-470MHz");
     ASSERT_TRUE(range);
-    EXPECT_EQ(range->lower, 400);
-    EXPECT_EQ(range->upper, 470);
+    EXPECT_EQ(range->lower, model::megahertz(400));
+    EXPECT_EQ(range->upper, model::megahertz(470));
     EXPECT_FALSE(parseBandRange("FFF-FFFMHz"));
     EXPECT_FALSE(parseBandRange("40-470MHz"));
     EXPECT_FALSE(parseBandRange(""));
@@ -48,6 +48,51 @@ TEST(Codeplug, BandIndexOneSelectsBandOneReceiveList) {
     EXPECT_EQ(activeReceiveBand(codeplug).selectedText(), "400-470MHz");
     codeplug.settings.setChoice(Option::Band, 0);
     EXPECT_EQ(activeReceiveBand(codeplug).selectedText(), "136-174MHz");
+}
+
+}  // namespace
+}  // namespace hm3300::model
+
+namespace hm3300::model {
+namespace {
+
+TEST(Frequency, DecimalTextsAreTakenInWholeTenHertz) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> units;
+    };
+    const Case cases[] = {
+        {"435.12500", 43512500}, {"435", 43500000},         {"435.", 43500000},
+        {"438.00625", 43800625}, {"145.1234567", 14512345}, {"0001.5", 150000},
+        {"", std::nullopt},      {".5", std::nullopt},      {"43a", std::nullopt},
+        {"-5", std::nullopt},    {"1e3", std::nullopt},     {"435.1.2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto frequency = frequencyOfText(c.text);
+        EXPECT_EQ(frequency.has_value(), c.units.has_value()) << c.text;
+        if (frequency && c.units) {
+            EXPECT_EQ(frequency->units, *c.units) << c.text;
+        }
+    }
+    EXPECT_GT(*frequencyOfText("12345678901"), megahertz(999));
+}
+
+TEST(Frequency, TheUpperLimitCountsForEditingButNotForTheStartChannel) {
+    const BandRange band = *parseBandRange("400-470MHz");
+    struct Case {
+        const char* text;
+        bool includes;
+        bool includesBelowUpper;
+    };
+    const Case cases[] = {
+        {"399.99999", false, false}, {"400.00000", true, true},   {"469.99999", true, true},
+        {"470.00000", true, false},  {"470.00001", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(band.includes(*frequencyOfText(c.text)), c.includes) << c.text;
+        EXPECT_EQ(band.includesBelowUpper(*frequencyOfText(c.text)), c.includesBelowUpper)
+            << c.text;
+    }
 }
 
 }  // namespace

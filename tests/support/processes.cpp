@@ -4,7 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -75,6 +77,22 @@ CliResult runCli(const std::vector<std::string>& arguments, const TemporaryFolde
 CliResult runCliAt(const std::filesystem::path& executable,
                    const std::vector<std::string>& arguments, const TemporaryFolder& folder) {
     return runCliWith(executable, arguments, folder, 0, 0);
+}
+
+CliResult runTool(const std::string& name, const std::vector<std::string>& arguments,
+                  const TemporaryFolder& folder) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::filesystem::path candidate =
+            std::filesystem::path(folders.substr(start, end - start)) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) {
+            return runCliWith(candidate, arguments, folder, 0, 0);
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 CliResult runCliSignalled(const std::vector<std::string>& arguments, const TemporaryFolder& folder,

@@ -29,6 +29,11 @@ CliResult runCli(const std::vector<std::string>& arguments, const TemporaryFolde
 CliResult runCliAt(const std::filesystem::path& executable,
                    const std::vector<std::string>& arguments, const TemporaryFolder& folder);
 
+// The same with the program `name` found on PATH, such as pdftotext; status -1 when there is
+// no such program.
+CliResult runTool(const std::string& name, const std::vector<std::string>& arguments,
+                  const TemporaryFolder& folder);
+
 // The same, sending `signal` to it once `afterMs` milliseconds have passed.
 CliResult runCliSignalled(const std::vector<std::string>& arguments, const TemporaryFolder& folder,
                           int signal, int afterMs);

@@ -69,9 +69,10 @@ QString ChannelEditing::message(const editor::EditError& error) const {
 
 QString ChannelEditing::message(const editor::BandMove& move) const {
     return messageText(
-        model::Message(model::TextId::MovedIntoBand,
-                       {move.typed, std::to_string(move.band.lower / editor::kUnitsPerMHz),
-                        std::to_string(move.band.upper / editor::kUnitsPerMHz), move.normalized}),
+        model::Message(
+            model::TextId::MovedIntoBand,
+            {move.typed, std::to_string(move.band.lower.units / editor::kUnitsPerMHz),
+             std::to_string(move.band.upper.units / editor::kUnitsPerMHz), move.normalized}),
         document_.pack());
 }
 

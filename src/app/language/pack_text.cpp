@@ -1,7 +1,6 @@
 #include "app/language/pack_text.h"
 
-#include <QRegularExpression>
-
+#include "model/caption_text.h"
 #include "model/language_pack.h"
 #include "model/message.h"
 #include "model/text_ids.h"
@@ -17,26 +16,11 @@ QString messageText(const model::Message& message, const model::LanguagePack& pa
 }
 
 QString withoutAccelerator(const QString& text) {
-    // Chinese menus carry the accelerator as a Latin letter in brackets after the word.
-    static const QRegularExpression bracketed(QStringLiteral("\\(&[^&)]\\)"));
-    QString bare = text;
-    bare.remove(bracketed);
-    QString result;
-    for (qsizetype i = 0; i < bare.size(); ++i) {
-        if (bare[i] == QLatin1Char('&')) {
-            if (i + 1 < bare.size() && bare[i + 1] == QLatin1Char('&')) {
-                result += QLatin1Char('&');
-                ++i;
-            }
-            continue;
-        }
-        result += bare[i];
-    }
-    return result;
+    return QString::fromStdString(model::withoutAccelerator(text.toStdString()));
 }
 
 QString captionText(const model::LanguagePack& pack, int id) {
-    return withoutAccelerator(packText(pack, id));
+    return QString::fromStdString(model::packCaption(pack, id));
 }
 
 QString warningCaption(const model::LanguagePack& pack) {

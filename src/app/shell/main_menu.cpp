@@ -57,6 +57,11 @@ MainMenu::MainMenu(QMainWindow& window) {
     fileImportCsv = addItem(fileMenu, model::TextId::ImportCsv);
     fileExportCsv = addItem(fileMenu, model::TextId::ExportCsv);
     fileMenu->addSeparator();
+    filePrint = addItem(fileMenu, model::TextId::PrintSheet);
+    filePrint->setShortcut(QKeySequence::Print);
+    filePrintPreview = addItem(fileMenu, model::TextId::PreviewSheet);
+    fileExportPdf = addItem(fileMenu, model::TextId::ExportPdf);
+    fileMenu->addSeparator();
     fileExit = addItem(fileMenu, 16);
 
     editMenu = addMenu(bar, 10);

@@ -27,6 +27,9 @@ struct MainMenu {
     QAction* fileSave;
     QAction* fileImportCsv;  // channels from and to the CSV of other radio programmers
     QAction* fileExportCsv;
+    QAction* filePrint;  // the channel sheet: Ctrl+P
+    QAction* filePrintPreview;
+    QAction* fileExportPdf;
     QAction* fileExit;
 
     QMenu* editMenu;

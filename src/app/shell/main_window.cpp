@@ -20,6 +20,7 @@
 #include "app/dialogs/question_box.h"
 #include "app/files/csv_commands.h"
 #include "app/files/file_commands.h"
+#include "app/files/print_commands.h"
 #include "app/language/pack_text.h"
 #include "app/options/dtmf_page.h"
 #include "app/options/function_options_page.h"
@@ -116,6 +117,7 @@ void MainWindow::createPages() {
 void MainWindow::createCommands() {
     files_ = new FileCommands(*this, document_, menu_, this);
     csv_ = new CsvCommands(*this, document_, menu_, this);
+    print_ = new PrintCommands(*this, document_, *files_, menu_, this);
     radio_ = new RadioCommands(*this, document_, *files_, menu_, this);
     // Out of the run's own call, which has still to return.
     connect(&radio_->dialog(), &ProgrammingDialog::runStoppedForExit, this,
@@ -132,6 +134,9 @@ void MainWindow::createCommands() {
     }
     connect(menu_.fileImportCsv, &QAction::triggered, csv_, &CsvCommands::importCsv);
     connect(menu_.fileExportCsv, &QAction::triggered, csv_, &CsvCommands::exportCsv);
+    connect(menu_.filePrint, &QAction::triggered, print_, &PrintCommands::printSheet);
+    connect(menu_.filePrintPreview, &QAction::triggered, print_, &PrintCommands::previewSheet);
+    connect(menu_.fileExportPdf, &QAction::triggered, print_, &PrintCommands::exportPdf);
     for (QAction* item : {menu_.read, menu_.readButton}) {
         connect(item, &QAction::triggered, radio_, &RadioCommands::readFromRadio);
     }

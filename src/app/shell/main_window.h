@@ -1,6 +1,6 @@
 #pragma once
 // The main window: menus, tool bar, the six pages, the status bar, and the two dialogs of
-// the shell; the File, CSV and Radio commands are controllers of their own, which it lends
+// the shell; the File, CSV, Print and Radio commands are controllers of their own, which it lends
 // what they need (app/shell/command_host.h). It owns the document for the life of the
 // program, restores the workstation choices from myini.ini while it is created and writes
 // them back when it closes. It opens where and as large as it was closed, or at the form's
@@ -39,6 +39,7 @@ class ConfirmDialog;
 class ProgrammingDialog;
 class FileCommands;
 class CsvCommands;
+class PrintCommands;
 class RadioCommands;
 
 // Page indexes of the main window; the Edit menu shows them in this order.
@@ -83,6 +84,7 @@ public:
     // The controllers of the File, CSV and Radio commands.
     FileCommands& fileCommands() const { return *files_; }
     CsvCommands& csvCommands() const { return *csv_; }
+    PrintCommands& printCommands() const { return *print_; }
     RadioCommands& radioCommands() const { return *radio_; }
 
     // The chosen port (1 ... 4) and the device it opens.
@@ -212,6 +214,7 @@ private:
     HelpWindow* help_ = nullptr;  // made when first asked for
     FileCommands* files_ = nullptr;
     CsvCommands* csv_ = nullptr;
+    PrintCommands* print_ = nullptr;
     RadioCommands* radio_ = nullptr;
     ConfirmDialog* message_ = nullptr;
 };

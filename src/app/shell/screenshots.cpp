@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "app/files/file_commands.h"
+#include "app/files/print_commands.h"
 #include "app/language/pack_text.h"
 #include "app/radio/programming_dialog.h"
 #include "app/radio/radio_commands.h"
@@ -97,14 +98,16 @@ QPixmap programmingPicture(MainWindow& window) {
 
 // The pictures of the window's parts that are not pages, each named "<part>-<language>.png":
 // the Edit menu, the warning of a Read whose port cannot be opened (the port chosen at
-// start names a device that is not there), the user guide, the about box, the device
-// chooser and the programming dialog.
+// start names a device that is not there), the print preview of the channel sheet, the user
+// guide, the about box, the device chooser and the programming dialog.
 bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Language language) {
     const QString suffix =
         QStringLiteral("-%1.png").arg(QString::fromLatin1(model::packName(language)));
     return save(editMenuPicture(window), target, QStringLiteral("edit-menu") + suffix) &&
            save(modalDialogPicture([&window] { window.radioCommands().readFromRadio(); }), target,
                 QStringLiteral("warning") + suffix) &&
+           save(modalDialogPicture([&window] { window.printCommands().previewSheet(); }), target,
+                QStringLiteral("print-preview") + suffix) &&
            save(helpPicture(window), target, QStringLiteral("help") + suffix) &&
            save(modalDialogPicture([&window] { window.showAbout(); }), target,
                 QStringLiteral("about") + suffix) &&

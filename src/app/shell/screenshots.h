@@ -3,9 +3,9 @@
 // window opens the codeplug named by HM3300_SCREENSHOT_CODEPLUG (if set), saves a picture
 // of itself showing each page in every language and skin as
 // "<page>-<language>-<skin>.png" into that folder, and in every language the Edit menu, the
-// warning of a Read from a port that cannot be opened, the user guide, the about box, the
-// device chooser and the programming dialog as "<part>-<language>.png"; then the program
-// ends. The warning is the one of a missing device when the program was started with --port
+// warning of a Read from a port that cannot be opened, the print preview, the user guide, the
+// about box, the device chooser and the programming dialog as "<part>-<language>.png"; then
+// the program ends. The warning is the one of a missing device when the program was started with --port
 // naming a device that is not there. QT_SCALE_FACTOR gives the pictures of another scale.
 
 #include <QString>

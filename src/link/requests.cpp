@@ -1,4 +1,4 @@
-#include "link/memory_map.h"
+#include "link/requests.h"
 
 #include "link/frame.h"
 
@@ -10,11 +10,11 @@ HexText readRequest(std::uint16_t address, int byteCount) {
            codec::hexByte(static_cast<unsigned>(byteCount));
 }
 
-HexText writeRequest(std::uint16_t address, std::string_view data) {
+HexText writeRequest(std::uint16_t address, std::span<const std::uint8_t> data) {
     // The length byte counts the two address bytes and the data bytes.
-    const auto length = static_cast<unsigned>(2 + data.size() / 2);
+    const auto length = static_cast<unsigned>(2 + data.size());
     return codec::hexByte(FrameType::DataFrame) + codec::hexByte(length) + codec::hexWord(address) +
-           std::string(data);
+           codec::toHexText(data);
 }
 
 }  // namespace hm3300::link

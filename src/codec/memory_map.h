@@ -1,14 +1,9 @@
 #pragma once
-// Where everything lies in the radio's memory, and the request texts that read and write it.
+// Where everything lies in the radio's 4 KiB memory.
 
 #include <cstdint>
-#include <string_view>
 
-#include "codec/hex_text.h"
-
-namespace hm3300::link {
-
-using codec::HexText;
+namespace hm3300::codec {
 
 inline constexpr int kChannelCount = 128;
 inline constexpr int kCallBlockCount = 5;
@@ -39,9 +34,4 @@ constexpr std::uint16_t clearedBlockAddress(int block) {
     return static_cast<std::uint16_t>(0x0D00 + 0x10 * block);
 }
 
-// "52" "03" address count: the text frameBytes turns into a read command.
-HexText readRequest(std::uint16_t address, int byteCount);
-// "57" length address data: the text frameBytes turns into a write frame.
-HexText writeRequest(std::uint16_t address, std::string_view data);
-
-}  // namespace hm3300::link
+}  // namespace hm3300::codec

@@ -1,25 +1,31 @@
-#include "link/blocks.h"
+#include "codec/blocks.h"
 
 #include <cassert>
 
 #include "codec/dtmf_codec.h"
+#include "codec/hex_text.h"
+#include "codec/memory_map.h"
 #include "codec/option_byte.h"
-#include "link/memory_map.h"
 
-namespace hm3300::link {
+namespace hm3300::codec {
 
 namespace {
 
 using model::Option;
 
+// The block an encoder spelled digit by digit.
+Bytes bytesOf(std::string_view hex) {
+    return hexTextToBytes(hex).value();
+}
+
 // The nibble at character `index` (0-based) of a normalised block.
 int nibble(std::string_view block, std::size_t index) {
-    return codec::hexValue(block[index]);
+    return hexValue(block[index]);
 }
 
 // The byte starting at byte `index` of a normalised block.
 int byteOf(std::string_view block, std::size_t index) {
-    return codec::byteAt(block, 2 * index);
+    return byteAt(block, 2 * index);
 }
 
 bool bit(int value, int position) {
@@ -29,7 +35,7 @@ bool bit(int value, int position) {
 // Index fields hold one digit; indexes are validated before a write, the low nibble
 // keeps a frame its length whatever happens.
 char digit(int value) {
-    return codec::hexDigit(static_cast<unsigned>(value));
+    return hexDigit(static_cast<unsigned>(value));
 }
 
 int flagBit(const model::RadioSettings& settings, Option option, int position) {
@@ -43,7 +49,7 @@ int clearedWhenOn(const model::RadioSettings& settings, Option option, int posit
 // A number in the radio's units (10 ms, half a second), truncated, as one byte.
 HexText radioUnitsOf(const model::RadioSettings& settings, Option option) {
     const double unit = model::optionDefinition(option).radioUnit;
-    return codec::hexByte(static_cast<unsigned>(settings.number(option) / unit));
+    return hexByte(static_cast<unsigned>(settings.number(option) / unit));
 }
 
 void setFromRadioUnits(model::RadioSettings& settings, Option option, int units) {
@@ -51,26 +57,26 @@ void setFromRadioUnits(model::RadioSettings& settings, Option option, int units)
 }
 
 HexText twoCodeFields(std::string_view first, std::string_view second) {
-    return codec::encodeDtmfCodeField(first) + codec::encodeDtmfCodeField(second);
+    return encodeDtmfCodeField(first) + encodeDtmfCodeField(second);
 }
 
-void decodeTwoCodeFields(std::string_view data, model::RadioSettings& settings, Option first,
-                         Option second) {
-    const HexText block = codec::normalizedField(data, 2 * kBlockSize);
-    settings.setText(first, codec::decodeDtmfCodeField(std::string_view(block).substr(0, 16)));
-    settings.setText(second, codec::decodeDtmfCodeField(std::string_view(block).substr(16, 16)));
+void decodeTwoCodeFields(std::span<const std::uint8_t> data, model::RadioSettings& settings,
+                         Option first, Option second) {
+    const HexText block = normalizedField(toHexText(data), 2 * kBlockSize);
+    settings.setText(first, decodeDtmfCodeField(std::string_view(block).substr(0, 16)));
+    settings.setText(second, decodeDtmfCodeField(std::string_view(block).substr(16, 16)));
 }
 
 }  // namespace
 
-HexText encodeOptionBlock(const model::RadioSettings& s, std::string_view startChannel) {
+Bytes encodeOptionBlock(const model::RadioSettings& s, std::string_view startChannel) {
     HexText block(startChannel);
     block += "8002";
     block += {'0', digit(s.choice(Option::Squelch))};
-    block += codec::encodeOptionByte(s);
+    block += encodeOptionByte(s);
     block += {'0', digit(s.choice(Option::step))};
     block += {'0', digit(s.choice(Option::TOT))};
-    block += codec::hexByte(static_cast<unsigned>(s.choice(Option::APO)));
+    block += hexByte(static_cast<unsigned>(s.choice(Option::APO)));
     block += digit(s.choice(Option::Band) + 2 * s.choice(Option::MR_freq_MR_CH) + 4 +
                    clearedWhenOn(s, Option::Key_Lock, 3));
     block += '9';
@@ -88,15 +94,15 @@ HexText encodeOptionBlock(const model::RadioSettings& s, std::string_view startC
     block += 'F';
     block += digit(s.choice(Option::Group));
     assert(block.size() == 2 * kBlockSize);
-    return block;
+    return bytesOf(block);
 }
 
-void decodeOptionBlock(std::string_view data, model::RadioSettings& s) {
-    const HexText block = codec::normalizedField(data, 2 * kBlockSize);
+void decodeOptionBlock(std::span<const std::uint8_t> data, model::RadioSettings& s) {
+    const HexText block = normalizedField(toHexText(data), 2 * kBlockSize);
     // Squelch, step and TOT are meant as one decimal digit; a nibble A-F is taken as its
     // value, which the write check then reports as outside the list.
     s.setChoice(Option::Squelch, nibble(block, 7));
-    codec::decodeOptionByte(std::string_view(block).substr(8, 2), s);
+    decodeOptionByte(std::string_view(block).substr(8, 2), s);
     s.setChoice(Option::step, nibble(block, 11));
     s.setChoice(Option::TOT, nibble(block, 13));
     s.setChoice(Option::APO, nibble(block, 15));
@@ -136,7 +142,7 @@ void decodeOptionBlock(std::string_view data, model::RadioSettings& s) {
     }
 }
 
-HexText encodeDtmfBlock(const model::RadioSettings& s) {
+Bytes encodeDtmfBlock(const model::RadioSettings& s) {
     HexText block = "FFFFF";
     block += digit(s.choice(Option::SpareKeyAssignment));
     block += 'F';
@@ -150,11 +156,11 @@ HexText encodeDtmfBlock(const model::RadioSettings& s) {
     block += digit(s.choice(Option::Stun_Type));
     block += radioUnitsOf(s, Option::Auto_Reset);
     assert(block.size() == 2 * kDtmfBlockWriteSize);
-    return block;
+    return bytesOf(block);
 }
 
-void decodeDtmfBlock(std::string_view data, model::RadioSettings& s) {
-    const HexText block = codec::normalizedField(data, 2 * kBlockSize);
+void decodeDtmfBlock(std::span<const std::uint8_t> data, model::RadioSettings& s) {
+    const HexText block = normalizedField(toHexText(data), 2 * kBlockSize);
     s.setChoice(Option::SpareKeyAssignment, nibble(block, 5) % 4);
     s.setChoice(Option::Key_Assignment, nibble(block, 7) % 4);
     setFromRadioUnits(s, Option::Digit_Time, byteOf(block, 4));
@@ -167,8 +173,8 @@ void decodeDtmfBlock(std::string_view data, model::RadioSettings& s) {
     setFromRadioUnits(s, Option::Auto_Reset, byteOf(block, 10));
 }
 
-std::array<std::string, 4> decodeBandBlock(std::string_view data) {
-    const HexText block = codec::normalizedField(data, 2 * kBlockSize);
+std::array<std::string, 4> decodeBandBlock(std::span<const std::uint8_t> data) {
+    const HexText block = normalizedField(toHexText(data), 2 * kBlockSize);
     std::array<std::string, 4> ranges;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         // Each range is the upper limit, then the lower; a limit is its first three digits.
@@ -178,16 +184,16 @@ std::array<std::string, 4> decodeBandBlock(std::string_view data) {
     return ranges;
 }
 
-HexText encodePasswordBlock(const model::RadioSettings& s) {
+Bytes encodePasswordBlock(const model::RadioSettings& s) {
     HexText block;
     for (char c : model::effectivePassword(s.text(Option::Password))) {
         block += {'0', c};
     }
-    return block;
+    return bytesOf(block);
 }
 
-void decodePasswordBlock(std::string_view data, model::RadioSettings& s) {
-    const HexText block = codec::normalizedField(data, 2 * kPasswordBlockWriteSize);
+void decodePasswordBlock(std::span<const std::uint8_t> data, model::RadioSettings& s) {
+    const HexText block = normalizedField(toHexText(data), 2 * kPasswordBlockWriteSize);
     std::string password;
     for (std::size_t i = 1; i < block.size(); i += 2) {
         password += block[i];
@@ -197,33 +203,33 @@ void decodePasswordBlock(std::string_view data, model::RadioSettings& s) {
     s.setText(Option::Password, model::isRadioPassword(password) ? password : std::string());
 }
 
-HexText encodeCallBlock(int block, const model::RadioSettings& s) {
-    return twoCodeFields(s.text(model::callOption(2 * block)),
-                         s.text(model::callOption(2 * block + 1)));
+Bytes encodeCallBlock(int block, const model::RadioSettings& s) {
+    return bytesOf(twoCodeFields(s.text(model::callOption(2 * block)),
+                                 s.text(model::callOption(2 * block + 1))));
 }
 
-void decodeCallBlock(int block, std::string_view data, model::RadioSettings& s) {
+void decodeCallBlock(int block, std::span<const std::uint8_t> data, model::RadioSettings& s) {
     decodeTwoCodeFields(data, s, model::callOption(2 * block), model::callOption(2 * block + 1));
 }
 
-HexText encodeClearedBlock() {
-    return HexText(2 * kBlockSize, 'F');
+Bytes encodeClearedBlock() {
+    return Bytes(kBlockSize, 0xFF);
 }
 
-HexText encodeIdBlock(const model::RadioSettings& s) {
-    return twoCodeFields(s.text(Option::Private), s.text(Option::Stun_Code));
+Bytes encodeIdBlock(const model::RadioSettings& s) {
+    return bytesOf(twoCodeFields(s.text(Option::Private), s.text(Option::Stun_Code)));
 }
 
-void decodeIdBlock(std::string_view data, model::RadioSettings& s) {
+void decodeIdBlock(std::span<const std::uint8_t> data, model::RadioSettings& s) {
     decodeTwoCodeFields(data, s, Option::Private, Option::Stun_Code);
 }
 
-HexText encodeCodeBlock(const model::RadioSettings& s) {
-    return twoCodeFields(s.text(Option::BOT), s.text(Option::EOT));
+Bytes encodeCodeBlock(const model::RadioSettings& s) {
+    return bytesOf(twoCodeFields(s.text(Option::BOT), s.text(Option::EOT)));
 }
 
-void decodeCodeBlock(std::string_view data, model::RadioSettings& s) {
+void decodeCodeBlock(std::span<const std::uint8_t> data, model::RadioSettings& s) {
     decodeTwoCodeFields(data, s, Option::BOT, Option::EOT);
 }
 
-}  // namespace hm3300::link
+}  // namespace hm3300::codec
