@@ -46,8 +46,8 @@ run() {
   {
     echo "== $name: $*"
     echo "status $status"
-    sed "s|$work/files/||g; s|$source_dir/||g" "$work/out"
-  } >>"$log"
+    cat "$work/out"
+  } | sed "s|$work/files/||g; s|$source_dir/||g" >>"$log"
 }
 
 for input in "${inputs[@]}"; do
