@@ -49,20 +49,10 @@ bool isBlankOrControl(char c) {
     return byte <= 0x20 || byte == 0x7F;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlankOrControl(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlankOrControl(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Only the visible text decides the field. A number missing from its table (a text outside
 // the tone list, refused by the write check) gives the off field.
 HexText encodeTone(std::string_view toneText, const std::string& offText, const Flags& flags) {
-    const std::string_view tone = trimmed(toneText);
+    const std::string_view tone = visibleTone(toneText);
     if (tone.empty() || tone == offText) {
         return kOffField;
     }
@@ -120,12 +110,22 @@ std::string encodeDcs(int key) {
     return positionCode(ToneList::dcsCodes(), key);
 }
 
+std::string_view visibleTone(std::string_view text) {
+    while (!text.empty() && isBlankOrControl(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlankOrControl(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 bool isBlankTone(std::string_view toneText) {
-    return trimmed(toneText).empty();
+    return visibleTone(toneText).empty();
 }
 
 bool isEncodableTone(std::string_view toneText, const std::string& offText) {
-    const std::string_view tone = trimmed(toneText);
+    const std::string_view tone = visibleTone(toneText);
     return tone.empty() || ToneList::indexOf(tone, offText) >= 0;
 }
 

@@ -16,6 +16,10 @@ std::string encodeCtcss(int key);
 // DCS code digits as a decimal number (17 ... 754) to its code "01" ... "6B"; empty if unknown.
 std::string encodeDcs(int key);
 
+// The part of a tone text the encoders read: blanks and control characters around it left
+// out.
+std::string_view visibleTone(std::string_view toneText);
+
 // True for an empty text or one of blanks and control characters only, which the encoders
 // write as no tone.
 bool isBlankTone(std::string_view toneText);

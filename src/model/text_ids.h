@@ -289,10 +289,52 @@ inline constexpr int SheetChannels = 805;  // "%1" channels of "%2"
 inline constexpr int SheetNoChannels = 806;
 inline constexpr int SheetSettings = 807;
 
+// Verifying a write, comparing the codeplug with the radio and with another codeplug: the
+// programming dialog's check box and lines, the differences by place and field with what each
+// side holds, the commands and the differences dialog.
+inline constexpr int VerifyAfterWriting = 860;
+inline constexpr int VerifyProgress = 861;
+inline constexpr int VerifyingLine = 862;         // the dialog's pacing line while verifying
+inline constexpr int WriteVerifiedSummary = 863;  // the status bar, as WriteSummary
+inline constexpr int NotAsWritten = 864;          // "%1" differences
+inline constexpr int VerifyReadFailed = 865;      // "%1" why
+inline constexpr int WrittenAndRadio = 866;       // "%1: written %2, radio holds %3"
+inline constexpr int CodeplugAndRadio = 867;
+inline constexpr int TwoCodeplugs = 868;  // "%1: %2 -> %3"
+inline constexpr int ChannelLabel = 869;  // "CH%1"
+inline constexpr int PlaceAndField = 870;
+inline constexpr int PlaceAndByte = 871;
+inline constexpr int ByteLabel = 872;
+inline constexpr int NoChannel = 873;
+inline constexpr int TailElimName = 874;  // 874-876: channel page fields, as 633-642 are
+inline constexpr int BusyLockName = 875;
+inline constexpr int VoiceModeName = 876;
+inline constexpr int CompareWithRadio = 877;  // the Edit menu's item
+inline constexpr int CompareButton = 878;     // the programming dialog's start button
+inline constexpr int CompareWithFile = 879;   // the File menu's item
+inline constexpr int DifferencesTitle = 880;
+inline constexpr int RadioHoldsCodeplug = 881;
+inline constexpr int RadioDiffers = 882;     // "%1" differences
+inline constexpr int SameAsFile = 883;       // "%1" the file
+inline constexpr int DiffersFromFile = 884;  // "%1" the file, "%2" differences
+inline constexpr int PlaceColumn = 885;      // 885-890: the differences' columns
+inline constexpr int FieldColumn = 886;
+inline constexpr int CodeplugColumn = 887;
+inline constexpr int RadioColumn = 888;
+inline constexpr int WrittenColumn = 889;
+inline constexpr int OpenCodeplugColumn = 890;
+inline constexpr int DifferencesHint = 891;
+inline constexpr int CompareProgress = 892;
+inline constexpr int CompareFinished = 893;
+inline constexpr int CompareFailed = 894;
+inline constexpr int CompareFailedGauge = 895;
+inline constexpr int NotVerifiedGauge = 896;
+inline constexpr int ComparedSummary = 897;  // "%1" port, "%2" seconds, "%3" differences
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 360> kAll{
+inline constexpr std::array<int, 398> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -317,7 +359,9 @@ inline constexpr std::array<int, 360> kAll{
     620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638,
     639, 640, 641, 642, 643, 644, 645, 646, 650, 651, 652, 653, 654, 655, 656, 657, 658, 660,
     670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683,
-    800, 801, 802, 803, 804, 805, 806, 807};
+    800, 801, 802, 803, 804, 805, 806, 807,
+    860, 861, 862, 863, 864, 865, 866, 867, 868, 869, 870, 871, 872, 873, 874, 875, 876, 877, 878,
+    879, 880, 881, 882, 883, 884, 885, 886, 887, 888, 889, 890, 891, 892, 893, 894, 895, 896, 897};
 // clang-format on
 
 }  // namespace hm3300::model::TextId

@@ -1,0 +1,149 @@
+#include "compare/difference_words.h"
+
+#include <cstdio>
+
+#include "codec/hex_text.h"
+#include "compare/block_names.h"
+#include "compare/field_values.h"
+#include "model/channel_table.h"
+#include "model/choice_items.h"
+#include "model/language_pack.h"
+#include "model/quoted_text.h"
+#include "model/text_ids.h"
+
+namespace hm3300::compare {
+
+namespace {
+
+namespace TextId = model::TextId;
+using model::ChannelField;
+using Kind = Difference::Kind;
+
+// The spoken names of the grid's columns, and the channel page's fields after them.
+int fieldNameId(ChannelField field) {
+    switch (field) {
+        case ChannelField::TailElim:
+            return TextId::TailElimName;
+        case ChannelField::Vox:
+            return TextId::VoxCaption;
+        case ChannelField::BusyLock:
+            return TextId::BusyLockName;
+        case ChannelField::VoiceMode:
+            return TextId::VoiceModeName;
+        default:
+            // RxFreq ... Alias in the grid's order; the codes are never compared.
+            return TextId::RxFreqName + static_cast<int>(field);
+    }
+}
+
+model::Message bandName(model::BandListId band) {
+    const bool bandOne = band == model::BandListId::BAND_Rx || band == model::BandListId::BAND_Tx;
+    const bool receive = band == model::BandListId::BAND_Rx || band == model::BandListId::BAND_Rx1;
+    return {receive ? TextId::ReceiveRangeName : TextId::TransmitRangeName,
+            {model::Message(bandOne ? TextId::BandOne : TextId::BandTwo)}};
+}
+
+// Numbers as the option pages show them: 10.5, 100.
+std::string numberWords(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string optionWords(model::Option option, const Side& side, const model::LanguagePack& pack) {
+    const model::OptionDefinition& definition = model::optionDefinition(option);
+    switch (definition.kind) {
+        case model::OptionKind::Choice: {
+            const int index = static_cast<int>(side.number);
+            const std::string item = model::choiceItemText(option, index, pack);
+            const auto first = item.find_first_not_of(' ');
+            return first == std::string::npos ? std::to_string(index) : item.substr(first);
+        }
+        case model::OptionKind::Flag:
+            return pack.text(side.number != 0 ? TextId::On : TextId::Off);
+        case model::OptionKind::Number:
+            return numberWords(side.number);
+        case model::OptionKind::Text:
+            break;
+    }
+    return side.text.empty() ? pack.text(TextId::EmptyCell) : model::escapedText(side.text);
+}
+
+int lineTextId(Sides sides) {
+    switch (sides) {
+        case Sides::WrittenAndRadio:
+            return TextId::WrittenAndRadio;
+        case Sides::CodeplugAndRadio:
+            return TextId::CodeplugAndRadio;
+        case Sides::TwoCodeplugs:
+            break;
+    }
+    return TextId::TwoCodeplugs;
+}
+
+}  // namespace
+
+model::Message placeOf(const Difference& difference, const OptionNames& optionNames) {
+    switch (difference.kind) {
+        case Kind::Channel:
+        case Kind::ChannelField:
+            return {TextId::ChannelLabel, {model::ChannelTable::rowLabel(difference.channel)}};
+        case Kind::Option:
+            return optionNames ? optionNames(difference.option)
+                               : std::string(model::optionDefinition(difference.option).key);
+        case Kind::Band:
+            return bandName(difference.band);
+        case Kind::Byte:
+            break;
+    }
+    return blockName(blockStart(difference.address));
+}
+
+model::Message fieldOf(const Difference& difference) {
+    switch (difference.kind) {
+        case Kind::ChannelField:
+            return model::Message(fieldNameId(difference.field));
+        case Kind::Byte:
+            return {TextId::ByteLabel,
+                    {std::to_string(difference.address - blockStart(difference.address))}};
+        default:
+            return {};
+    }
+}
+
+model::Message subjectOf(const Difference& difference, const OptionNames& optionNames) {
+    model::Message place = placeOf(difference, optionNames);
+    model::Message field = fieldOf(difference);
+    if (field.empty()) {
+        return place;
+    }
+    return {difference.kind == Kind::Byte ? TextId::PlaceAndByte : TextId::PlaceAndField,
+            {std::move(place), std::move(field)}};
+}
+
+std::string valueWords(const Difference& difference, const Side& side,
+                       const model::LanguagePack& pack) {
+    switch (difference.kind) {
+        case Kind::ChannelField:
+            return fieldWords(difference.field, side.text, pack);
+        case Kind::Channel:
+            return side.text.empty() ? pack.text(TextId::NoChannel) : model::escapedText(side.text);
+        case Kind::Option:
+            return optionWords(difference.option, side, pack);
+        case Kind::Band:
+            return side.text.empty() ? pack.text(TextId::EmptyCell) : model::escapedText(side.text);
+        case Kind::Byte:
+            break;
+    }
+    return "0x" + codec::hexByte(static_cast<unsigned>(side.number));
+}
+
+std::string lineOf(const Difference& difference, Sides sides, const model::LanguagePack& pack,
+                   const OptionNames& optionNames) {
+    return model::Message(lineTextId(sides), {subjectOf(difference, optionNames),
+                                              valueWords(difference, difference.left, pack),
+                                              valueWords(difference, difference.right, pack)})
+        .in(pack);
+}
+
+}  // namespace hm3300::compare
