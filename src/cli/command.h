@@ -35,6 +35,8 @@ const Command& convertCommand();
 const Command& showCommand();
 const Command& readCommand();
 const Command& writeCommand();
+const Command& verifyCommand();
+const Command& diffCommand();
 const Command& setCommand();
 const Command& clearCommand();
 const Command& exportCommand();

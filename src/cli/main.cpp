@@ -21,10 +21,10 @@ namespace hm3300::cli {
 
 namespace {
 
-std::array<const Command*, 11> commands() {
-    return {&checkCommand(), &convertCommand(), &showCommand(),   &setCommand(),
-            &clearCommand(), &exportCommand(),  &importCommand(), &printCommand(),
-            &readCommand(),  &writeCommand(),   &portsCommand()};
+std::array<const Command*, 13> commands() {
+    return {&checkCommand(), &convertCommand(), &showCommand(),   &diffCommand(),  &setCommand(),
+            &clearCommand(), &exportCommand(),  &importCommand(), &printCommand(), &readCommand(),
+            &writeCommand(), &verifyCommand(),  &portsCommand()};
 }
 
 void printOverview(std::ostream& out) {

@@ -2,14 +2,18 @@
 
 namespace hm3300::cli {
 
-ProgressLine::ProgressLine(std::ostream& out, std::string verb, bool terminal)
-    : out_(out), verb_(std::move(verb)), terminal_(terminal) {}
+ProgressLine::ProgressLine(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
 
-void ProgressLine::show(int value, int maximum) {
+void ProgressLine::show(const std::string& verb, int value, int maximum) {
+    // Whatever a longer line before showed is blanked out.
+    const std::size_t shown = text().size();
+    verb_ = verb;
     value_ = value;
     maximum_ = maximum;
     if (terminal_) {
-        out_ << '\r' << text() << std::flush;
+        const std::string line = text();
+        out_ << '\r' << line << std::string(shown > line.size() ? shown - line.size() : 0, ' ')
+             << std::flush;
     }
 }
 

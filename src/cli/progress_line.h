@@ -1,6 +1,7 @@
 #pragma once
 // The gauge of a programming run as one line on stderr: "reading 57/138", rewritten in
-// place on a terminal; elsewhere (a log, a pipe) only its last state, once, at the end.
+// place on a terminal; elsewhere (a log, a pipe) only its last state, once, at the end. A
+// verified write says "writing", then "verifying", on the same line.
 
 #include <ostream>
 #include <string>
@@ -9,9 +10,10 @@ namespace hm3300::cli {
 
 class ProgressLine {
 public:
-    ProgressLine(std::ostream& out, std::string verb, bool terminal);
+    ProgressLine(std::ostream& out, bool terminal);
 
-    void show(int value, int maximum);
+    // `verb` says what the run is doing: "reading", "writing", "verifying".
+    void show(const std::string& verb, int value, int maximum);
     // Ends the line; call once, when the run is over.
     void finish();
 

@@ -13,6 +13,7 @@
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
 #include "link/link_trace.h"
+#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "port/event_loop_waiter.h"
 #include "port/serial_port.h"
@@ -64,6 +65,8 @@ int exitStatusOf(const link::RunOutcome& outcome) {
         case link::RunFailure::NotWritable:
         case link::RunFailure::NotForThisRadio:
             return ExitStatus::NotWritable;
+        case link::RunFailure::NotVerified:
+            return ExitStatus::NotAsWritten;
         case link::RunFailure::PortUnavailable:
             return ExitStatus::PortUnavailable;
         case link::RunFailure::LinkFailed:
@@ -72,6 +75,22 @@ int exitStatusOf(const link::RunOutcome& outcome) {
             return StopSignals::signal() == SIGHUP ? ExitStatus::HungUp : ExitStatus::Interrupted;
     }
     return ExitStatus::LinkFailed;
+}
+
+// What the progress line says the run is doing.
+std::string progressVerb(link::RunMode mode, bool verifying) {
+    if (verifying) {
+        return "verifying";
+    }
+    switch (mode) {
+        case link::RunMode::Read:
+            return "reading";
+        case link::RunMode::Write:
+            return "writing";
+        case link::RunMode::Compare:
+            break;
+    }
+    return "comparing";
 }
 
 // Why the run stopped, when a signal stopped it: "Ctrl-C", "SIGTERM", "SIGHUP".
@@ -84,6 +103,18 @@ std::string stopSignalName() {
         default:
             return "SIGTERM";
     }
+}
+
+std::string runName(link::RunMode mode) {
+    switch (mode) {
+        case link::RunMode::Read:
+            return "the read";
+        case link::RunMode::Write:
+            return "the write";
+        case link::RunMode::Compare:
+            break;
+    }
+    return "the comparison";
 }
 
 void report(const link::RunOutcome& outcome, link::RunMode mode, const std::string& fileName) {
@@ -101,15 +132,26 @@ void report(const link::RunOutcome& outcome, link::RunMode mode, const std::stri
         case link::RunFailure::NotForThisRadio:
             std::cerr << "hm3300d-cli: " << outcome.description << "\n";
             break;
+        case link::RunFailure::NotVerified:
+            printDifferences(outcome, compare::Sides::WrittenAndRadio);
+            std::cerr << "hm3300d-cli: " << outcome.description << "\n";
+            break;
         case link::RunFailure::Interrupted:
-            std::cerr << "hm3300d-cli: " << (reading ? "the read" : "the write") << " was "
-                      << outcome.description << " by " << stopSignalName()
+            std::cerr << "hm3300d-cli: "
+                      << (outcome.writtenNotVerified
+                              ? "the write went through, but its verifying read"
+                              : runName(mode))
+                      << " was " << outcome.description << " by " << stopSignalName()
                       << "; the radio left programming mode"
                       << (reading ? ", nothing was saved" : "") << "\n";
             break;
         case link::RunFailure::LinkFailed:
-            std::cerr << "hm3300d-cli: " << (reading ? "the read" : "the write")
-                      << " failed: " << outcome.description << "\n";
+            if (outcome.writtenNotVerified) {
+                std::cerr << "hm3300d-cli: " << outcome.description << "\n";
+            } else {
+                std::cerr << "hm3300d-cli: " << runName(mode) << " failed: " << outcome.description
+                          << "\n";
+            }
             break;
     }
     if (outcome.radioHoldsMix) {
@@ -126,19 +168,27 @@ std::optional<RadioOptions> radioOptions(const Arguments& arguments, std::string
         return std::nullopt;
     }
     const link::Pacing pacing = arguments.has("--fast") ? link::Pacing::Fast : link::Pacing::Fixed;
-    return RadioOptions{{*path, arguments.has("--single-head"), pacing},
-                        arguments.value("--trace").value_or("")};
+    return RadioOptions{
+        {*path, arguments.has("--single-head"), pacing, !arguments.has("--no-verify")},
+        arguments.value("--trace").value_or("")};
 }
 
-int runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-               const model::ValueTexts& texts, const std::string& fileName) {
+void printDifferences(const link::RunOutcome& outcome, compare::Sides sides) {
+    const model::LanguagePack& english = model::LanguagePack::builtin(model::Language::English);
+    for (const compare::Difference& difference : outcome.differences) {
+        std::cout << compare::lineOf(difference, sides, english) << "\n";
+    }
+}
+
+RadioResult runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
+                       const model::ValueTexts& texts, const std::string& fileName) {
     std::ofstream traceFile;
     std::unique_ptr<link::LinkTrace> trace;
     if (!options.tracePath.empty()) {
         traceFile.open(options.tracePath, std::ios::binary | std::ios::trunc);
         if (!traceFile) {
             std::cerr << "hm3300d-cli: " << options.tracePath << ": cannot be written\n";
-            return ExitStatus::FileError;
+            return {ExitStatus::FileError, {}};
         }
         trace = std::make_unique<link::LinkTrace>(traceFile);
     }
@@ -151,15 +201,15 @@ int runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug&
     if (outcome.ok()) {
         const StopSignals stopSignals;
         session.setStopRequest(&StopSignals::requested);
-        ProgressLine progress(std::cerr, mode == link::RunMode::Read ? "reading" : "writing",
-                              ::isatty(STDERR_FILENO));
-        outcome =
-            session.run([&progress](int value, int maximum) { progress.show(value, maximum); });
+        ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO));
+        outcome = session.run([&](int value, int maximum) {
+            progress.show(progressVerb(mode, session.verifying()), value, maximum);
+        });
         session.close();
         progress.finish();
     }
     report(outcome, mode, fileName);
-    return exitStatusOf(outcome);
+    return {exitStatusOf(outcome), std::move(outcome)};
 }
 
 }  // namespace hm3300::cli

@@ -29,12 +29,13 @@ int write(const Arguments& arguments, CommandContext& context) {
         context.codeplug.settings.setText(model::Option::Password, *password);
     }
     // Nothing reaches the radio unless every value can be written.
-    const int status =
+    const RadioResult result =
         runOnRadio(*radio, link::RunMode::Write, context.codeplug, context.texts, input);
-    if (status == ExitStatus::Success) {
-        std::cerr << "wrote " << input << " to the radio on " << radio->session.portPath << "\n";
+    if (result.status == ExitStatus::Success) {
+        std::cerr << (result.outcome.verified ? "wrote and verified " : "wrote ") << input
+                  << " to the radio on " << radio->session.portPath << "\n";
     }
-    return status;
+    return result.status;
 }
 
 }  // namespace
@@ -50,9 +51,17 @@ const Command& writeCommand() {
         "check command does: when any value cannot be written, every problem is listed on\n"
         "stdout, one per line, and nothing is sent. Value words of any language are\n"
         "accepted. Progress goes to stderr; a write takes about 22 seconds\n"
-        "(about 7 with --fast).\n"
+        "(about 7 with --fast), and as long again to verify it.\n"
+        "\n"
+        "Once written, the radio is read back and compared with what was written: every\n"
+        "byte the write sent, but the channel the radio starts on, which the radio moves\n"
+        "itself. When the radio does not hold what was written, every difference is listed\n"
+        "on stdout, one per line (\"CH012 receive tone: written D023N, radio holds D023I\",\n"
+        "or the block and byte for a byte no field reads), and the write fails (status 7).\n"
+        "A radio that restarts after the write is waited for, a few seconds at most.\n"
         "\n"
         "Options:\n"
+        "  --no-verify                   do not read the radio back after the write\n"
         "  --password DIGITS             also set the radio password (six digits)\n"
         "  --single-head                 the cable is single-head and echoes every byte;\n"
         "                                VOX is written off on every channel\n"
@@ -74,9 +83,11 @@ const Command& writeCommand() {
         "at which block and what arrived), 2 usage, 3 IN.p46 cannot be read, the trace\n"
         "cannot be written or the language pack is damaged, 4 IN.p46 cannot be written\n"
         "to a radio, or not to this one (nothing written), 5 the port cannot be opened,\n"
-        "129 stopped by SIGHUP, 130 stopped by Ctrl-C or SIGTERM.\n",
+        "7 the radio does not hold what was written (the differences are listed),\n"
+        "129 stopped by SIGHUP, 130 stopped by Ctrl-C or SIGTERM. A write that went\n"
+        "through but could not be read back exits 1, and the message says so.\n",
         {"--port", "--lang", "--password", "--trace"},
-        {"--single-head", "--fast"},
+        {"--single-head", "--fast", "--no-verify"},
         1,
         "one codeplug file",
         write,

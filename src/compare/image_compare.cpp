@@ -38,11 +38,14 @@ bool sameSubject(const Difference& a, const Difference& b) {
 }
 
 // A channel one side holds and the other does not is one difference: it names every byte
-// of the channel's slot.
-bool inSlotOf(const Difference& channel, std::uint16_t address) {
-    const std::uint16_t slot = codec::channelSlotAddress(channel.channel);
-    return channel.kind == Difference::Kind::Channel && address >= slot &&
-           address < slot + codec::kBlockSize;
+// of the channel's slot and name slot.
+bool inSlotsOf(const Difference& channel, std::uint16_t address) {
+    const auto within = [address](std::uint16_t start, int size) {
+        return address >= start && address < start + size;
+    };
+    return channel.kind == Difference::Kind::Channel &&
+           (within(codec::channelSlotAddress(channel.channel), codec::kBlockSize) ||
+            within(codec::nameSlotAddress(channel.channel), codec::kNameSlotSize));
 }
 
 void setByte(codec::MemoryImage& image, std::uint16_t address, std::uint8_t value) {
@@ -86,7 +89,7 @@ std::vector<Difference> compareImages(const codec::ImageWrite& write,
         const auto found = differences.begin();
         const auto foundEnd = differences.begin() + static_cast<std::ptrdiff_t>(fields);
         if (std::any_of(found, foundEnd,
-                        [&](const Difference& d) { return inSlotOf(d, address); })) {
+                        [&](const Difference& d) { return inSlotsOf(d, address); })) {
             continue;
         }
         codec::MemoryImage alone = write.image;

@@ -30,8 +30,19 @@ std::optional<int> firstChannelInActiveBand(const model::Codeplug& document) {
     return std::nullopt;
 }
 
-void handshake(RunContext& run) {
-    for (int attempt = 0; attempt < kHandshakeAttempts; ++attempt) {
+// Whether another handshake goes out after `attempt` ones, sent from `startMs` on.
+bool handshakeAgain(const SerialLink& link, Opening opening, int attempt, std::int64_t startMs) {
+    if (link.stopped()) {
+        return false;
+    }
+    return opening == Opening::AfterPortReset
+               ? attempt < kHandshakeAttempts
+               : attempt == 0 || link.nowMs() - startMs < kRestartBoundMs;
+}
+
+void handshake(RunContext& run, Opening opening) {
+    const std::int64_t start = run.link.nowMs();
+    for (int attempt = 0; handshakeAgain(run.link, opening, attempt, start); ++attempt) {
         run.link.sendAndWait(kHandshakeRequest, kHandshakeWaitMs);
         if (run.link.rxBuffer() == kIdentificationReply) {
             run.linkOk = true;
@@ -58,6 +69,7 @@ void waitReady(RunContext& run) {
 }  // namespace
 
 int gaugeMaximum(RunMode mode) {
+    // A comparison reads back the blocks of a write, and counts them as the write does.
     return mode == RunMode::Read ? kReadGaugeMaximum : kWriteGaugeMaximum;
 }
 
@@ -70,22 +82,22 @@ std::string chooseStartChannel(model::Codeplug& document) {
     return std::string(kNoStartChannel);
 }
 
-RunOutcome runProgramming(SerialLink& link, RunMode mode, model::Codeplug& document,
-                          const model::ValueTexts& texts, std::string_view startChannel,
-                          const ProgressCallback& progress) {
-    RunContext run(link, document, texts, gaugeMaximum(mode), progress);
+RunOutcome runProgramming(SerialLink& link, model::Codeplug& document,
+                          const model::ValueTexts& texts, Opening opening, int gaugeMaximum,
+                          const Procedure& procedure, const ProgressCallback& progress) {
+    RunContext run(link, document, texts, gaugeMaximum, progress);
     run.showGauge(0);
-    if (!link.resetPort(kPortResetWaitMs)) {
+    if (opening == Opening::AfterPortReset && !link.resetPort(kPortResetWaitMs)) {
         run.fail(model::Message(model::TextId::PortStep),
                  model::Message(model::TextId::PortNotReopened), RunFailure::PortUnavailable);
         return run.outcome();
     }
-    handshake(run);
+    handshake(run, opening);
     if (run.linkOk) {
         waitReady(run);
     }
     if (run.linkOk) {
-        mode == RunMode::Read ? readRadio(run) : writeRadio(run, startChannel);
+        procedure(run);
     }
     // Always, also after a failed handshake or a stop, so the radio leaves programming
     // mode; the reply is not examined.

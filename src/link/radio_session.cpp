@@ -3,7 +3,11 @@
 #include <cassert>
 
 #include "codec/write_check.h"
+#include "compare/image_compare.h"
 #include "link/link_trace.h"
+#include "link/read_back.h"
+#include "link/read_procedure.h"
+#include "link/write_procedure.h"
 #include "model/text_ids.h"
 
 namespace hm3300::link {
@@ -30,7 +34,23 @@ RunOutcome portUnavailable(model::Message reason) {
 }
 
 std::string modeName(RunMode mode) {
-    return mode == RunMode::Read ? "read" : "write";
+    switch (mode) {
+        case RunMode::Read:
+            return "read";
+        case RunMode::Write:
+            return "write";
+        case RunMode::Compare:
+            break;
+    }
+    return "comparison";
+}
+
+// `progress` for a part of a run, shown as the stretch from `offset` on a gauge of `maximum`.
+ProgressCallback stretch(const ProgressCallback& progress, int offset, int maximum) {
+    if (!progress) {
+        return {};
+    }
+    return [progress, offset, maximum](int value, int) { progress(offset + value, maximum); };
 }
 
 }  // namespace
@@ -45,11 +65,20 @@ RadioSession::~RadioSession() {
 
 RunOutcome RadioSession::open(RunMode mode, const SessionOptions& options) {
     close();
+    // What a write sends: the document itself, or for a comparison a copy as it would be
+    // written.
+    model::Codeplug* sent = nullptr;
     if (mode == RunMode::Write) {
+        sent = &document_;
+    } else if (mode == RunMode::Compare) {
+        compared_ = document_;
+        sent = &compared_;
+    }
+    if (sent != nullptr) {
         if (options.singleHead) {
-            document_.channels.turnVoxOff(texts_);
+            sent->channels.turnVoxOff(texts_);
         }
-        if (auto problems = codec::checkWritable(document_, texts_); !problems.empty()) {
+        if (auto problems = codec::checkWritable(*sent, texts_); !problems.empty()) {
             return notWritable(std::move(problems));
         }
     }
@@ -70,7 +99,10 @@ RunOutcome RadioSession::open(RunMode mode, const SessionOptions& options) {
     options_ = options;
     port_ = std::move(port);
     link_ = std::move(link);
-    startChannel_ = chooseStartChannel(document_);
+    startChannel_ = chooseStartChannel(sent != nullptr ? *sent : document_);
+    if (sent != nullptr) {
+        written_ = codec::encode(*sent, startChannel_, texts_);
+    }
     return {};
 }
 
@@ -82,7 +114,8 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
     RunOutcome outcome;
     if (mode_ == RunMode::Read) {
         model::Codeplug copy = document_;
-        outcome = runProgramming(*link_, mode_, copy, texts_, startChannel_, progress);
+        outcome = runProgramming(*link_, copy, texts_, Opening::AfterPortReset, kReadGaugeMaximum,
+                                 readRadio, progress);
         if (outcome.ok()) {
             document_ = std::move(copy);
         } else {
@@ -90,8 +123,10 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
             // reported before the failure are kept as a whole read keeps them.
             document_.bands = std::move(copy.bands);
         }
+    } else if (mode_ == RunMode::Write) {
+        outcome = writeAndVerify(progress);
     } else {
-        outcome = runProgramming(*link_, mode_, document_, texts_, startChannel_, progress);
+        outcome = readBackAndCompare(Opening::AfterPortReset, progress);
     }
     // Set when the port reset could not reopen the port or the cable was pulled.
     if (const std::string problem = port_->problem(); !outcome.ok() && !problem.empty()) {
@@ -103,6 +138,49 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
                                                ports_.adviceAfterFailure(options_.portPath));
     }
     note(outcome.ok() ? "done" : outcome.description.english());
+    return outcome;
+}
+
+RunOutcome RadioSession::writeAndVerify(const ProgressCallback& progress) {
+    const bool verify = options_.verify;
+    const int maximum = kWriteGaugeMaximum * (verify ? 2 : 1);
+    const RunOutcome written = runProgramming(
+        *link_, document_, texts_, Opening::AfterPortReset, kWriteGaugeMaximum,
+        [this](RunContext& run) { writeRadio(run, written_); }, stretch(progress, 0, maximum));
+    if (!written.ok() || !verify) {
+        return written;
+    }
+    note("verifying read");
+    verifying_ = true;
+    RunOutcome outcome =
+        readBackAndCompare(Opening::AfterRestart, stretch(progress, kWriteGaugeMaximum, maximum));
+    verifying_ = false;
+    outcome.warnings.insert(outcome.warnings.begin(), written.warnings.begin(),
+                            written.warnings.end());
+    outcome.progressCount = written.progressCount;
+    if (!outcome.ok()) {
+        outcome.writtenNotVerified = true;
+        if (outcome.failure == RunFailure::LinkFailed) {
+            outcome.description = {TextId::VerifyReadFailed, {std::move(outcome.description)}};
+        }
+    } else if (!outcome.differences.empty()) {
+        outcome.failure = RunFailure::NotVerified;
+        outcome.description = {TextId::NotAsWritten, {std::to_string(outcome.differences.size())}};
+    } else {
+        outcome.verified = true;
+    }
+    return outcome;
+}
+
+RunOutcome RadioSession::readBackAndCompare(Opening opening, const ProgressCallback& progress) {
+    codec::MemoryImage radio;
+    RunOutcome outcome = runProgramming(
+        *link_, document_, texts_, opening, kWriteGaugeMaximum,
+        [this, &radio](RunContext& run) { radio = readBack(run, written_.blocks); }, progress);
+    if (outcome.ok()) {
+        const model::Codeplug& sent = mode_ == RunMode::Compare ? compared_ : document_;
+        outcome.differences = compare::compareImages(written_, radio, sent, texts_);
+    }
     return outcome;
 }
 

@@ -2,8 +2,9 @@
 // A whole conversation with the radio on one serial port, as both front ends hold it: the
 // window for as long as its programming dialog is open, the command line for one run.
 //
-//   open()   a write is checked first; then the port is probed and opened, the link built
-//            and the start channel chosen. Nothing is sent.
+//   open()   a write or a comparison is checked first; then the port is probed and opened,
+//            the link built, the start channel chosen and the image a write leaves made.
+//            Nothing is sent.
 //   run()    one programming run (port reset, handshake, ready wait, procedure, end
 //            command); as often as the dialog's start button is pressed.
 //   close()  closes the port.
@@ -11,11 +12,19 @@
 // A read goes into a copy of the document, which replaces the document only when the whole
 // read succeeded: a failed read leaves the channels and settings as they were, and adds
 // only the band ranges the radio reported to the band lists, as a whole read does.
+//
+// A verified write is followed by a verifying read on the same port and pacing: once the
+// write's end command is in, the radio is asked for every block the write sent (its
+// handshake given kRestartBoundMs for a radio that restarts), and what it holds is compared
+// with the image the write left. A comparison reads the same blocks without writing and
+// compares them with the image a write of the document would leave. Neither changes the
+// document or the band lists.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "codec/image_codec.h"
 #include "link/programming_run.h"
 #include "link/run_outcome.h"
 #include "link/serial_link.h"
@@ -47,6 +56,9 @@ struct SessionOptions {
     std::string portPath;  // the serial device, e.g. /dev/ttyUSB0
     bool singleHead = false;
     Pacing pacing = Pacing::Fixed;
+    // A write is read back and compared. The window and the command line verify unless
+    // the user turns it off.
+    bool verify = false;
 };
 
 class RadioSession {
@@ -55,15 +67,22 @@ public:
                  const model::ValueTexts& texts);
     ~RadioSession();
 
-    // Prepares runs in `mode`. A write whose document fails the write check, or a port
-    // that cannot be opened, ends here with that outcome and nothing is opened. In
-    // single-head mode a write first turns every channel's VOX off: the radio cannot use it.
+    // Prepares runs in `mode`. A write (or a comparison) whose document fails the write
+    // check, or a port that cannot be opened, ends here with that outcome and nothing is
+    // opened. In single-head mode a write first turns every channel's VOX off: the radio
+    // cannot use it; a comparison does the same to a copy.
     RunOutcome open(RunMode mode, const SessionOptions& options);
     bool isOpen() const { return link_ != nullptr; }
     RunMode mode() const { return mode_; }
+    // Whether the following writes are verified.
+    void setVerify(bool verify) { options_.verify = verify; }
 
-    // One programming run; requires isOpen().
+    // One programming run; requires isOpen(). A verified write shows its verifying read on
+    // the gauge as a stretch of its own after the write's: the maximum is then twice the
+    // write's.
     RunOutcome run(const ProgressCallback& progress = {});
+    // True while the verifying read of a write runs.
+    bool verifying() const { return verifying_; }
 
     void close();
 
@@ -74,6 +93,10 @@ public:
     void setStopRequest(std::function<bool()> stopRequested);
 
 private:
+    RunOutcome writeAndVerify(const ProgressCallback& progress);
+    // Reads back the blocks of written_ and compares them: the verifying read, or a
+    // comparison.
+    RunOutcome readBackAndCompare(Opening opening, const ProgressCallback& progress);
     void note(const std::string& text);
 
     PortProvider& ports_;
@@ -86,6 +109,11 @@ private:
     RunMode mode_ = RunMode::Read;
     SessionOptions options_;
     std::string startChannel_;
+    // A comparison's copy of the document, as a write would send it.
+    model::Codeplug compared_;
+    // The image a write of the document leaves, and the blocks it sends.
+    codec::ImageWrite written_;
+    bool verifying_ = false;
     std::unique_ptr<Port> port_;
     std::unique_ptr<SerialLink> link_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codec/write_check.h"
+#include "compare/difference.h"
 #include "model/message.h"
 
 namespace hm3300::link {
@@ -16,6 +17,7 @@ enum class RunFailure {
     LinkFailed,       // the radio did not answer as expected
     Interrupted,      // the user stopped the run; the end command was still sent
     NotForThisRadio,  // channels lie outside the radio's bands; nothing was written
+    NotVerified,      // the write went through, but the radio does not hold what was written
 };
 
 struct RunOutcome {
@@ -38,6 +40,14 @@ struct RunOutcome {
     bool radioHoldsMix = false;
     // What the user should know of a run, whether or not it ended well.
     std::vector<model::Message> warnings;
+    // A write read back: the radio holds what was written.
+    bool verified = false;
+    // The write went through, but the verifying read failed or was stopped: the failure is
+    // that read's, and what the radio holds is not known.
+    bool writtenNotVerified = false;
+    // Where the radio does not hold what was written (NotVerified), or what a write of the
+    // codeplug would change (a comparison): the left side is the codeplug's.
+    std::vector<compare::Difference> differences;
 
     bool ok() const { return failure == RunFailure::None; }
 };

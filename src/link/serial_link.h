@@ -81,6 +81,8 @@ public:
     // exchange sees no reply) except through sendFinal.
     void setStopRequest(std::function<bool()> stopRequested);
     bool stopped() const { return stopped_; }
+    // The waiter's clock, in milliseconds.
+    std::int64_t nowMs() const { return waiter_.nowMs(); }
 
     // Drops leftovers, builds the frame of `text` (type, length, payload; the checksum is
     // added), clears RxBuffer, writes the frame and waits `ms`; the caller judges RxBuffer.

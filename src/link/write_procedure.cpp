@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "codec/image_codec.h"
 #include "codec/memory_map.h"
 #include "link/radio_bands.h"
 #include "model/number_ranges.h"
@@ -84,8 +83,7 @@ private:
 
 }  // namespace
 
-void writeRadio(RunContext& run, std::string_view startChannel) {
-    const codec::ImageWrite write = codec::encode(run.document, startChannel, run.texts);
+void writeRadio(RunContext& run, const codec::ImageWrite& write) {
     ImageSender sender(run, write.image);
     if (!bandCheck(run)) {
         return;

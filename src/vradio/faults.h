@@ -31,6 +31,10 @@ struct Faults {
     AddressCounts late{};          // reads and writes answered after the program's wait
     AddressStalls stall{};         // the next read or write answered only after a while
     bool erasedBand = false;       // the band block reads as all 0xFF
+    AddressCounts loseWrite{};     // writes to ADDR acknowledged, nothing stored
+    AddressCounts flipWrite{};  // writes that hold the byte at ADDR stored with its bit 0 flipped
+    // After every end command the radio restarts, answering nothing for this long.
+    std::chrono::milliseconds restart{0};
 };
 
 // Uses up one of the first N: true while the counter was above zero.

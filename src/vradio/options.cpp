@@ -32,6 +32,16 @@ bool setCount(int& target, std::string_view value) {
     return count.has_value();
 }
 
+// 0 to kMaxLatencyMs milliseconds.
+bool setMilliseconds(std::chrono::milliseconds& target, std::string_view value) {
+    int ms = 0;
+    if (!setCount(ms, value) || ms > kMaxLatencyMs) {
+        return false;
+    }
+    target = std::chrono::milliseconds(ms);
+    return true;
+}
+
 bool addAddressCount(AddressCounts& counts, std::string_view value) {
     const auto parsed = parseAddressCount(value);
     if (parsed) {
@@ -98,17 +108,20 @@ const std::vector<OptionDefinition>& optionDefinitions() {
              o.faults.stall[parsed->first].emplace_back(parsed->second);
              return true;
          }},
+        {"--lose-write", "ADDR:N", "acknowledge the first N writes to ADDR, storing nothing",
+         [](Options& o, std::string_view v) { return addAddressCount(o.faults.loseWrite, v); }},
+        {"--flip-write", "ADDR:N",
+         "store the first N writes that hold the byte at ADDR (a block's start or any byte "
+         "within it) with bit 0 of that byte flipped; they are acknowledged as usual",
+         [](Options& o, std::string_view v) { return addAddressCount(o.faults.flipWrite, v); }},
+        {"--restart", "MS",
+         "after every end command, answer nothing for MS milliseconds (0 to 60000), not even a "
+         "handshake, as a radio does that restarts once it is written",
+         [](Options& o, std::string_view v) { return setMilliseconds(o.faults.restart, v); }},
         {"--erased-band", "", "let the band block read as all FF",
          [](Options& o, std::string_view) { return setFlag(o.faults.erasedBand); }},
         {"--latency", "MS", "wait MS milliseconds (0 to 60000) before each reply",
-         [](Options& o, std::string_view v) {
-             int ms = 0;
-             if (!setCount(ms, v) || ms > kMaxLatencyMs) {
-                 return false;
-             }
-             o.latency = std::chrono::milliseconds(ms);
-             return true;
-         }},
+         [](Options& o, std::string_view v) { return setMilliseconds(o.latency, v); }},
         {"--pace", "",
          "keep the speed of a 9600-baud line, 1.04 ms a byte: answer a frame only after its "
          "bytes would have arrived, and send the answer at that speed",

@@ -193,9 +193,21 @@ void RadioProtocol::answerWrite(Outcome& outcome) {
         outcome.note += ", refused";
         return;
     }
-    memory_.write(address, data);
     outcome.reply = kAck;
     delayIfLate(outcome, address);
+    if (takeOne(faults_.loseWrite, address)) {
+        outcome.note += ", not stored";
+        return;
+    }
+    Bytes stored(data.begin(), data.end());
+    for (auto& [flipped, count] : faults_.flipWrite) {
+        if (flipped >= address && std::size_t(flipped - address) < stored.size() &&
+            takeOne(count)) {
+            stored[flipped - address] ^= 0x01;
+            outcome.note += ", bit 0 of " + codec::hexWord(flipped) + " flipped";
+        }
+    }
+    memory_.write(address, stored);
 }
 
 }  // namespace hm3300::vradio

@@ -54,6 +54,8 @@ private:
     Clock::time_point lastByteAt_{};
     std::optional<Clock::time_point> hungUpUntil_;
     bool outputBlocked_ = false;  // the terminal took no more bytes; wait until it does
+    // After an end command, with --restart: what arrives before this is dropped unanswered.
+    Clock::time_point restartedAt_{};
 };
 
 void Server::run(int stopFd) {
@@ -131,6 +133,10 @@ void Server::receive(Clock::time_point now) {
     if (options_.singleHead) {
         output_.add(bytes, now);
     }
+    if (now < restartedAt_) {
+        log({{bytes.begin(), bytes.end()}, {}, "restarting, dropped"});
+        return;
+    }
     for (const auto& outcome : protocol_.receive(bytes)) {
         take(outcome, now);
     }
@@ -141,6 +147,7 @@ void Server::take(const Outcome& outcome, Clock::time_point now) {
     // image on disk holds the session.
     if (outcome.sessionEnded) {
         saveIfModified();
+        restartedAt_ = now + options_.faults.restart;
     }
     log(outcome);
     if (!outcome.reply.empty()) {

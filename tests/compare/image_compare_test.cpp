@@ -80,8 +80,9 @@ TEST_F(ImageCompareTest, AChangedByteIsNamedByTheFieldItChanges) {
     EXPECT_EQ(found[3].option, Option::Call3);
 }
 
-TEST_F(ImageCompareTest, ALostChannelSlotIsAChannelTheRadioDoesNotHold) {
+TEST_F(ImageCompareTest, ALostChannelIsAChannelTheRadioDoesNotHold) {
     lose(codec::channelSlotAddress(5), 16);
+    lose(codec::nameSlotAddress(5), 8);
     const std::vector<Difference> found = differences();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(

@@ -89,7 +89,9 @@ void FakeRadio::write(std::span<const std::uint8_t> bytes) {
             continue;
         }
         lastReplyAt_ = at;
-        if (piece.hex == kSpoiledChecksum) {
+        if (piece.hex == kAckNotStored) {
+            schedule(at, bytesOf(std::string(kAckReply)), true);
+        } else if (piece.hex == kSpoiledChecksum) {
             std::string reply = normalAnswer(frame);
             reply.back() = reply.back() == '0' ? '1' : '0';
             schedule(at, bytesOf(reply), true);

@@ -24,6 +24,8 @@ namespace hm3300::link::testing {
 inline const std::string kSpoiledChecksum = "spoiled checksum";
 // Script reply meaning: what the radio would answer, arriving only after the wait is over.
 inline const std::string kLateReply = "late reply";
+// Script reply meaning: a write acknowledged and not stored.
+inline const std::string kAckNotStored = "ack, not stored";
 
 // `text` (hexadecimal) with its checksum appended, as it goes over the wire.
 std::string withChecksum(const std::string& text);

@@ -17,7 +17,9 @@ TEST(OptionsTest, TakesEveryOption) {
                                         "--wrong-address", "0020:1",       "--wrong-length",
                                         "0030:2",          "--late",       "0C80:3",
                                         "--latency",       "25",           "--pace",
-                                        "--stall",         "0320:90",      "--stall=0320:300"});
+                                        "--stall",         "0320:90",      "--stall=0320:300",
+                                        "--lose-write",    "0C80:1",       "--flip-write",
+                                        "0C83:2",          "--restart",    "3000"});
     ASSERT_EQ(line.action, Action::Serve) << line.error;
     const auto& o = line.options;
     EXPECT_EQ(o.link, "/tmp/radio");
@@ -36,6 +38,9 @@ TEST(OptionsTest, TakesEveryOption) {
     EXPECT_EQ(f.late, (AddressCounts{{0x0C80, 3}}));
     using std::chrono::milliseconds;
     EXPECT_EQ(f.stall, (AddressStalls{{0x0320, {milliseconds(90), milliseconds(300)}}}));
+    EXPECT_EQ(f.loseWrite, (AddressCounts{{0x0C80, 1}}));
+    EXPECT_EQ(f.flipWrite, (AddressCounts{{0x0C83, 2}}));
+    EXPECT_EQ(f.restart, milliseconds(3000));
 }
 
 TEST(OptionsTest, DefaultsToAWellBehavedRadio) {
@@ -59,6 +64,8 @@ TEST(OptionsTest, RefusesBadCommandLinesWithTheReason) {
         {{"--link", "r", "--garbage", "0CC0"}, "bad value for --garbage"},
         {{"--link", "r", "--refuse-write", "12345:1"}, "bad value for --refuse-write"},
         {{"--link", "r", "--stall", "0320:60001"}, "bad value for --stall"},
+        {{"--link", "r", "--restart", "60001"}, "bad value for --restart"},
+        {{"--link", "r", "--flip-write", "0C83"}, "bad value for --flip-write"},
     };
     for (const auto& [arguments, reason] : cases) {
         const auto line = parseCommandLine(arguments);
@@ -70,12 +77,28 @@ TEST(OptionsTest, RefusesBadCommandLinesWithTheReason) {
 TEST(OptionsTest, HelpIsAskedForAndListsEveryOption) {
     EXPECT_EQ(parseCommandLine({"--link", "r", "--help"}).action, Action::ShowHelp);
     const auto help = helpText();
-    for (const auto option :
-         {"--link PATH", "--image FILE", "--single-head", "--verbose", "--silent", "--wrong-id",
-          "--busy-ready N", "--busy-writes N", "--garbage ADDR:N", "--bad-checksum ADDR:N",
-          "--refuse-write ADDR:N", "--wrong-address ADDR:N", "--wrong-length ADDR:N",
-          "--late ADDR:N", "--stall ADDR:MS", "--erased-band", "--latency MS", "--pace",
-          "--help"}) {
+    for (const auto option : {"--link PATH",
+                              "--image FILE",
+                              "--single-head",
+                              "--verbose",
+                              "--silent",
+                              "--wrong-id",
+                              "--busy-ready N",
+                              "--busy-writes N",
+                              "--garbage ADDR:N",
+                              "--bad-checksum ADDR:N",
+                              "--refuse-write ADDR:N",
+                              "--wrong-address ADDR:N",
+                              "--wrong-length ADDR:N",
+                              "--late ADDR:N",
+                              "--stall ADDR:MS",
+                              "--lose-write ADDR:N",
+                              "--flip-write ADDR:N",
+                              "--restart MS",
+                              "--erased-band",
+                              "--latency MS",
+                              "--pace",
+                              "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

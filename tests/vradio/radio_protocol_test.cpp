@@ -205,6 +205,13 @@ Faults wrongLength() {
 Faults erasedBand() {
     return {.erasedBand = true};
 }
+Faults loseWrite() {
+    return {.loseWrite = {{0x0010, 1}}};
+}
+// A byte within the block: its fourth, 0x33 stored as 0x32.
+Faults flipWrite() {
+    return {.flipWrite = {{0x0013, 1}}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EachFault, FaultTest,
@@ -249,7 +256,19 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ErasedBand",
                   erasedBand(),
                   {{kReadBand, "57120CC0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF89"},
-                   {kReadChannel1, kErasedChannel1}}}),
+                   {kReadChannel1, kErasedChannel1}}},
+        FaultCase{"LoseWrite",
+                  loseWrite(),
+                  {{kWriteChannel1, kAck},
+                   {kReadChannel1, kErasedChannel1},
+                   {kWriteChannel1, kAck},
+                   {kReadChannel1, kChannel1Data}}},
+        FaultCase{"FlipWrite",
+                  flipWrite(),
+                  {{kWriteChannel1, kAck},
+                   {kReadChannel1, "5712001000112232445566778899AABBCCDDEEFF54"},
+                   {kWriteChannel1, kAck},
+                   {kReadChannel1, kChannel1Data}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RadioProtocolTest, ALateReplyIsDelayedPastTheProgramsWait) {
