@@ -133,7 +133,8 @@ TEST(RoundTripTest, FastAndFixedPacingWriteTheSameMemoryAndReadItBack) {
     const VirtualRadio fastRadio(fastFolder, {"--pace"});
     ASSERT_FALSE(fixedRadio.port().empty() || fastRadio.port().empty());
 
-    const CliResult fixed = runOnRadio(fixedFolder, "write", fixedRadio, kSample);
+    // Verified or not, a write sends the same frames until its end command.
+    const CliResult fixed = runOnRadio(fixedFolder, "write", fixedRadio, kSample, {"--no-verify"});
     ASSERT_EQ(fixed.status, 0) << fixed.err;
     EXPECT_NE(fixed.err.find("writing 148/148\n"), std::string::npos) << fixed.err;
     const CliResult fast = runOnRadio(fastFolder, "write", fastRadio, kSample, {"--fast"});

@@ -167,7 +167,7 @@ TEST_F(VerifyTest, ABlockTheRadioDoesNotHoldFailsTheWriteByName) {
         EXPECT_EQ(outcome.failure, RunFailure::NotVerified);
         EXPECT_FALSE(outcome.radioHoldsMix);
         EXPECT_EQ(outcome.description.english(),
-                  "The radio does not hold what was written: 1 differences. Write it again.");
+                  "The radio does not hold what was written (differences: 1). Write it again.");
         EXPECT_EQ(linesOf(outcome, compare::Sides::WrittenAndRadio), c.lines);
     }
 }
