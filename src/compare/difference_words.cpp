@@ -121,6 +121,22 @@ model::Message subjectOf(const Difference& difference, const OptionNames& option
             {std::move(place), std::move(field)}};
 }
 
+std::string placeKey(const Difference& difference) {
+    switch (difference.kind) {
+        case Kind::Channel:
+            return std::string(model::fieldName(ChannelField::RxFreq));
+        case Kind::ChannelField:
+            return std::string(model::fieldName(difference.field));
+        case Kind::Option:
+            return std::string(model::optionDefinition(difference.option).key);
+        case Kind::Band:
+            return std::string(model::bandListName(difference.band));
+        case Kind::Byte:
+            break;
+    }
+    return {};
+}
+
 std::string valueWords(const Difference& difference, const Side& side,
                        const model::LanguagePack& pack) {
     switch (difference.kind) {

@@ -34,6 +34,11 @@ model::Message fieldOf(const Difference& difference);
 // Both: "CH012 receive tone", "CH012", "Squelch", "option block, byte 1".
 model::Message subjectOf(const Difference& difference, const OptionNames& optionNames = {});
 
+// The place as the codeplug file names it, for the window to show: a channel field's name
+// ("RxTone"), "RxFreq" for a whole channel, an option's key, a band list's name; empty for a
+// byte, which no page shows.
+std::string placeKey(const Difference& difference);
+
 // What `side` of the difference holds, in the words of `pack`: "D023N", "High", "no channel",
 // "4 min", "on", "0x80".
 std::string valueWords(const Difference& difference, const Side& side,

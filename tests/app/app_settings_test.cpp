@@ -202,6 +202,7 @@ private slots:
         settings.commMode = kSingleHead;
         settings.skin = 2;
         settings.fastLink = true;
+        settings.verifyAfterWrite = false;
         settings.bands[model::BandListId::BAND_Rx] = {{"136-174MHz"}, 0};
         settings.bands[model::BandListId::BAND_Tx1] = {{"350-390MHz", "400-470MHz"}, 1};
         settings.portPaths[1] = QStringLiteral("/dev/ttyACM0");
@@ -214,6 +215,7 @@ private slots:
         QCOMPARE(back.commMode, kSingleHead);
         QCOMPARE(back.skin, 2);
         QVERIFY(back.fastLink);
+        QVERIFY(!back.verifyAfterWrite);
         QVERIFY(back.bands == settings.bands);
         QVERIFY(back.portPaths == settings.portPaths);
         QCOMPARE(back.window, settings.window);
@@ -222,6 +224,8 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("list1_rx/combo2")).toString(), QStringLiteral("OLD"));
         // A section of its own, which older versions ignore.
         QCOMPARE(file.value(QStringLiteral("link/fast")).toInt(), 1);
+        QCOMPARE(file.value(QStringLiteral("link/verify")).toInt(), 0);
+        QVERIFY(AppSettings().verifyAfterWrite);  // verified unless the operator says not
         QCOMPARE(file.value(QStringLiteral("list2_tx/list4now")).toInt(), 1);
         QCOMPARE(file.value(QStringLiteral("list2_tx/com4bo1")).toString(),
                  QStringLiteral("400-470MHz"));

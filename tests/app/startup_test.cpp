@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(itemTexts(menu.fileMenu),
                  QStringList({"新建(&N)", "打开(&O)", "保存(&S)", "-", "导入CSV(&I)...",
                               "导出CSV(&T)...", "-", "打印(&P)...", "打印预览(&V)...",
-                              "导出PDF(&D)...", "-", "退出(&E)"}));
+                              "导出PDF(&D)...", "-", "与文件比较(&F)...", "-", "退出(&E)"}));
         QCOMPARE(itemTexts(menu.editMenu), QStringList({"撤销(&U)",
                                                         "重做(&O)",
                                                         "-",
@@ -97,6 +97,7 @@ private slots:
                                                         "-",
                                                         "频率读出(&R)",
                                                         "频率写入(&W)",
+                                                        "与电台比较(&M)...",
                                                         "-",
                                                         "信道编辑(&E)",
                                                         "功能选项(&Y)",

@@ -1,11 +1,13 @@
 // What the status bar tells: the codeplug being edited (a file, a radio read or a new one),
 // how long a run took, and what the operator should know about myini.ini.
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTime>
 #include <QtTest>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/dialogs/differences_dialog.h"
 #include "app/files/file_commands.h"
 #include "app/radio/programming_dialog.h"
 #include "app/radio/radio_commands.h"
@@ -41,7 +43,7 @@ private slots:
         window->menu().languages[1]->trigger();  // English
         QCOMPARE(origin->text(), QStringLiteral("radio.p46"));
         const QString before = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-        emit window->programmingDialog().runSucceeded(link::RunMode::Read, 7260);
+        emit window->programmingDialog().runSucceeded(link::RunMode::Read, 7260, {});
         const QString after = QTime::currentTime().toString(QStringLiteral("HH:mm"));
         const QString read = QStringLiteral("read from %1 at ").arg(window->portPath());
         QVERIFY2(origin->text() == read + before || origin->text() == read + after,
@@ -49,7 +51,7 @@ private slots:
         QCOMPARE(window->fileCommands().currentFile(), QString());
 
         // A write leaves the name as it was.
-        emit window->programmingDialog().runSucceeded(link::RunMode::Write, 22000);
+        emit window->programmingDialog().runSucceeded(link::RunMode::Write, 22000, {});
         QVERIFY(origin->text().startsWith(read));
 
         window->message().perform(editor::PendingCommand::NewCodeplug);
@@ -74,6 +76,34 @@ private slots:
         window->radioCommands().showRunSummary(link::RunMode::Write, milliseconds);
         QCOMPARE(window->statusBar()->currentMessage(),
                  QStringLiteral("Wrote 0 channels to %1 in %2 s").arg(window->portPath(), said));
+    }
+
+    // A write read back and found as written says so; a comparison counts its differences
+    // and leaves the codeplug as it was, saved or not.
+    void aVerifiedWriteAndAComparisonAreSaidAsSuch() {
+        const AppFolder folder;
+        auto window = folder.start();
+        window->menu().languages[1]->trigger();  // English
+        link::RunOutcome verified;
+        verified.verified = true;
+        emit window->programmingDialog().runSucceeded(link::RunMode::Write, 44000, verified);
+        QCOMPARE(
+            window->statusBar()->currentMessage(),
+            QStringLiteral("Wrote and verified 0 channels to %1 in 44 s").arg(window->portPath()));
+
+        window->document().codeplug().settings.setChoice(model::Option::Squelch, 1);
+        window->document().finishStep();
+        QString headline;
+        const ModalAnswer answer([&](QWidget* dialog) {
+            headline = qobject_cast<DifferencesDialog*>(dialog)->headline()->text();
+            dialog->close();
+        });
+        emit window->programmingDialog().runSucceeded(link::RunMode::Compare, 7300, {});
+        QCOMPARE(headline, QStringLiteral("The radio holds what this codeplug would write."));
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("Compared with the radio on %1 in 7.3 s; differences: 0")
+                     .arg(window->portPath()));
+        QVERIFY(window->isWindowModified());
     }
 
     void whatMyiniHoldsIsSaidAtStart() {

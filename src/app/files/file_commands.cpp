@@ -1,10 +1,12 @@
 #include "app/files/file_commands.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/dialogs/differences_dialog.h"
 #include "app/dialogs/question_box.h"
 #include "app/document/document.h"
 #include "app/files/recovery_file.h"
@@ -12,6 +14,7 @@
 #include "app/shell/command_host.h"
 #include "app/shell/document_origin.h"
 #include "app/shell/main_menu.h"
+#include "compare/codeplug_compare.h"
 #include "editor/confirm_actions.h"
 #include "model/language_pack.h"
 #include "model/text_ids.h"
@@ -37,11 +40,14 @@ FileCommands::FileCommands(CommandHost& host, Document& document, const MainMenu
       host_(host),
       document_(document),
       openDialog_(openFileDialog(menu.fileOpen, fileFilter())),
-      saveDialog_(saveFileDialog(menu.fileSave, fileFilter(), ReplaceQuestion::AskedByCommand)) {}
+      saveDialog_(saveFileDialog(menu.fileSave, fileFilter(), ReplaceQuestion::AskedByCommand)),
+      compareDialog_(openFileDialog(menu.fileCompare, fileFilter())) {}
 
-void FileCommands::setFileDialogs(FileNameDialog openDialog, FileNameDialog saveDialog) {
+void FileCommands::setFileDialogs(FileNameDialog openDialog, FileNameDialog saveDialog,
+                                  FileNameDialog compareDialog) {
     replaceDialog(openDialog_, std::move(openDialog));
     replaceDialog(saveDialog_, std::move(saveDialog));
+    replaceDialog(compareDialog_, std::move(compareDialog));
 }
 
 bool FileCommands::askToSaveChanges() {
@@ -160,6 +166,42 @@ bool FileCommands::saveFile() {
 
 QString FileCommands::currentFile() const {
     return host_.documentOrigin().file();
+}
+
+// The file is read into a copy of the codeplug, so that what no file carries (the radio
+// password) is the same on both sides.
+void FileCommands::compareWithFile() {
+    if (!host_.finishChannelEdit()) {
+        return;
+    }
+    const QString path = compareDialog_(host_.dialogParent(), currentFile());
+    if (path.isEmpty()) {
+        return;
+    }
+    model::Codeplug other = document_.codeplug();
+    std::vector<file::ReadNotice> notices;
+    if (const auto error =
+            file::openCodeplug(places::localPath(path), other, document_.texts(), notices)) {
+        reportOpenError(path, *error);
+        return;
+    }
+    if (differences_ == nullptr) {
+        differences_ = new DifferencesDialog(host_);
+    }
+    const model::LanguagePack& pack = document_.pack();
+    const QString name = QFileInfo(path).fileName();
+    std::vector<compare::Difference> differences =
+        compare::compareCodeplugs(document_.codeplug(), other);
+    const QString headline =
+        differences.empty()
+            ? messageText({model::TextId::SameAsFile, {name.toStdString()}}, pack)
+            : messageText({model::TextId::DiffersFromFile,
+                           {name.toStdString(), std::to_string(differences.size())}},
+                          pack);
+    differences_->showDifferences(std::move(differences),
+                                  {captionText(pack, model::TextId::DifferencesTitle), headline,
+                                   packText(pack, model::TextId::OpenCodeplugColumn), name},
+                                  pack);
 }
 
 bool FileCommands::offerRecovery() {

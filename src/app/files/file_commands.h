@@ -1,8 +1,8 @@
 #pragma once
-// The File commands New, Open and Save, the question before changes that are not saved
-// are set aside, the file named on the command line, and the changes kept when the program
-// was ended by a signal. Each command finishes the channel edit first, asks what it must,
-// and changes the document in one step.
+// The File commands New, Open, Save and Compare with file, the question before changes that
+// are not saved are set aside, the file named on the command line, and the changes kept when
+// the program was ended by a signal. Each command finishes the channel edit first, asks what
+// it must, and changes the document in one step; Compare with file changes nothing.
 
 #include <QObject>
 #include <optional>
@@ -14,6 +14,7 @@
 namespace hm3300::app {
 
 class CommandHost;
+class DifferencesDialog;
 class Document;
 struct MainMenu;
 
@@ -25,9 +26,10 @@ public:
     FileCommands(CommandHost& host, Document& document, const MainMenu& menu,
                  QObject* parent = nullptr);
 
-    // Replace the system's Open and Save file dialogs (for tests); an empty function keeps
-    // the dialog it would replace.
-    void setFileDialogs(FileNameDialog openDialog, FileNameDialog saveDialog);
+    // Replace the system's Open, Save and Compare with file dialogs (for tests); an empty
+    // function keeps the dialog it would replace.
+    void setFileDialogs(FileNameDialog openDialog, FileNameDialog saveDialog,
+                        FileNameDialog compareDialog = {});
 
     // New, Open and Read (and closing the window) ask first when the codeplug has changes
     // that are not saved: Save, Discard or Cancel.
@@ -50,6 +52,12 @@ public:
     // The file the codeplug was last opened from or saved to; empty after New and a read.
     QString currentFile() const;
 
+    // Reads a codeplug file as Open would, and lists where it holds other values than the
+    // codeplug being edited, by value: files in another language compare equal when their
+    // values are. Double-clicking a difference shows its channel or option.
+    void compareWithFile();
+    DifferencesDialog* differencesDialog() const { return differences_; }
+
     // Offers the changes kept when the program was last ended by a signal: Open brings them
     // back as changes not saved yet, of no file; Discard deletes them; closing the question
     // keeps them for the next start. Returns whether they were opened.
@@ -68,6 +76,8 @@ private:
     Document& document_;
     FileNameDialog openDialog_;
     FileNameDialog saveDialog_;
+    FileNameDialog compareDialog_;
+    DifferencesDialog* differences_ = nullptr;  // made when first needed
 };
 
 }  // namespace hm3300::app

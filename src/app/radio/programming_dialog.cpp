@@ -1,5 +1,6 @@
 #include "app/radio/programming_dialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -39,6 +40,48 @@ QString lastRunTracePath() {
     return folder + QStringLiteral("/last-run.trace");
 }
 
+// What a screen reader calls the gauge during a run in `mode`.
+int progressName(link::RunMode mode) {
+    switch (mode) {
+        case link::RunMode::Read:
+            return model::TextId::ReadProgress;
+        case link::RunMode::Write:
+            return model::TextId::WriteProgress;
+        case link::RunMode::Compare:
+            break;
+    }
+    return model::TextId::CompareProgress;
+}
+
+// What the gauge says after a run that failed.
+int failureGaugeText(link::RunMode mode, const link::RunOutcome& outcome) {
+    if (outcome.failure == link::RunFailure::NotVerified) {
+        return model::TextId::NotVerifiedGauge;
+    }
+    switch (mode) {
+        case link::RunMode::Read:
+            return model::TextId::ReadFailedGauge;
+        case link::RunMode::Write:
+            return model::TextId::WriteFailedGauge;
+        case link::RunMode::Compare:
+            break;
+    }
+    return model::TextId::CompareFailedGauge;
+}
+
+// How a run in `mode` ended, as the start button tells a screen reader.
+int outcomeText(link::RunMode mode, bool succeeded) {
+    switch (mode) {
+        case link::RunMode::Read:
+            return succeeded ? model::TextId::ReadFinished : model::TextId::ReadFailed;
+        case link::RunMode::Write:
+            return succeeded ? model::TextId::WriteFinished : model::TextId::WriteFailed;
+        case link::RunMode::Compare:
+            break;
+    }
+    return succeeded ? model::TextId::CompareFinished : model::TextId::CompareFailed;
+}
+
 }  // namespace
 
 ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
@@ -48,6 +91,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
       document_(document),
       session_(ports_, waiter_, document_.codeplug(), document_.texts()),
       progressBar_(new QProgressBar),
+      verify_(new QCheckBox),
       startButton_(new QPushButton),
       closeButton_(new QPushButton),
       pacing_(new QLabel),
@@ -66,6 +110,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
         button->setFixedSize(90, 28);
         button->setAutoDefault(false);
     }
+    verify_->setObjectName(QStringLiteral("verifyAfterWriting"));
     status_->setObjectName(QStringLiteral("statusPanel"));
     pacing_->setObjectName(QStringLiteral("pacing"));
     pacing_->setAlignment(Qt::AlignCenter);
@@ -82,11 +127,12 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
     statusBar->addWidget(status_, 1);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(24, 28, 24, 20);
-    body->setSpacing(16);
+    body->setContentsMargins(24, 20, 24, 16);
+    body->setSpacing(12);
     body->addStretch();
     body->addWidget(pacing_);
     body->addWidget(progressBar_);
+    body->addWidget(verify_, 0, Qt::AlignHCenter);
     body->addLayout(buttons);
     body->addStretch();
 
@@ -99,26 +145,30 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
     session_.setStopRequest([this] { return exitRequested_; });
     connect(startButton_, &QPushButton::clicked, this, &ProgrammingDialog::startRun);
     connect(closeButton_, &QPushButton::clicked, this, &ProgrammingDialog::close);
+    connect(verify_, &QCheckBox::toggled, this, [this](bool on) {
+        session_.setVerify(on);
+        host_.setVerifyAfterWrite(on);
+    });
     connect(&document_, &Document::languageChanged, this, &ProgrammingDialog::applyLanguage);
-    // The built-in text until the first language is applied.
+    // The built-in texts until the first language is applied.
     closeButton_->setText(packText(model::LanguagePack::builtin(), 2));
+    verify_->setText(packText(model::LanguagePack::builtin(), model::TextId::VerifyAfterWriting));
 }
 
 ProgrammingDialog::~ProgrammingDialog() = default;
 
 link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
                                             const link::SessionOptions& options) {
+    showGaugeFailed(nullptr);
     progressBar_->setRange(0, link::gaugeMaximum(mode));
-    showGaugeFailed(false);
     progressBar_->setValue(0);
     startButton_->setAccessibleDescription({});
-    // The gauge is named by the run it shows.
-    progressBar_->setAccessibleName(packText(document_.pack(), mode == link::RunMode::Read
-                                                                   ? model::TextId::ReadProgress
-                                                                   : model::TextId::WriteProgress));
-    pacing_->setText(packText(document_.pack(), options.pacing == link::Pacing::Fast
-                                                    ? model::TextId::FastLink
-                                                    : model::TextId::StandardLink));
+    fastLink_ = options.pacing == link::Pacing::Fast;
+    verify_->setVisible(mode == link::RunMode::Write);
+    {
+        const QSignalBlocker quiet(verify_);
+        verify_->setChecked(options.verify);
+    }
     // With no channel in the active band the session sets VFO/MR and MR freq./MR CH: the
     // option pages show them.
     const model::RadioSettings before = document_.settings();
@@ -126,6 +176,7 @@ link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
     if (document_.settings() != before) {
         document_.notifyReplaced();
     }
+    showPhase(false);
     return outcome;
 }
 
@@ -143,6 +194,7 @@ QString ProgrammingDialog::pacingText() const {
 
 void ProgrammingDialog::applyLanguage() {
     closeButton_->setText(packText(document_.pack(), 2));
+    verify_->setText(packText(document_.pack(), model::TextId::VerifyAfterWriting));
 }
 
 void ProgrammingDialog::showEvent(QShowEvent* event) {
@@ -154,20 +206,37 @@ void ProgrammingDialog::showEvent(QShowEvent* event) {
     host_.closeOverlayEditors();
 }
 
-void ProgrammingDialog::showProgress(int value) {
+// A verified write's maximum covers its verifying read too.
+void ProgrammingDialog::showProgress(int value, int maximum) {
+    if (progressBar_->maximum() != maximum) {
+        progressBar_->setMaximum(maximum);
+    }
+    if (session_.verifying() != verifyingShown_) {
+        showPhase(session_.verifying());
+    }
     // The gauge tells a listening screen reader each new value itself.
     progressBar_->setValue(std::clamp(value, progressBar_->minimum(), progressBar_->maximum()));
 }
 
-void ProgrammingDialog::showGaugeFailed(bool failed) {
-    progressBar_->setTextVisible(failed);
-    if (!failed) {
+void ProgrammingDialog::showPhase(bool verifying) {
+    const model::LanguagePack& pack = document_.pack();
+    verifyingShown_ = verifying;
+    // The gauge is named by the run it shows.
+    progressBar_->setAccessibleName(
+        packText(pack, verifying ? model::TextId::VerifyProgress : progressName(session_.mode())));
+    pacing_->setText(packText(pack, verifying   ? model::TextId::VerifyingLine
+                                    : fastLink_ ? model::TextId::FastLink
+                                                : model::TextId::StandardLink));
+}
+
+void ProgrammingDialog::showGaugeFailed(const link::RunOutcome* failure) {
+    progressBar_->setTextVisible(failure != nullptr);
+    if (failure == nullptr) {
         progressBar_->setStyleSheet({});
         return;
     }
-    const bool writing = session_.mode() == link::RunMode::Write;
-    progressBar_->setFormat(packText(document_.pack(), writing ? model::TextId::WriteFailedGauge
-                                                               : model::TextId::ReadFailedGauge));
+    progressBar_->setFormat(
+        packText(document_.pack(), failureGaugeText(session_.mode(), *failure)));
     progressBar_->setStyleSheet(
         QStringLiteral("QProgressBar { color: white; }"
                        "QProgressBar::chunk { background: #b71c1c; }"));
@@ -185,7 +254,8 @@ void ProgrammingDialog::startRun() {
     // Disabled before the port reset, so the run cannot be started twice while it waits.
     running_ = true;
     startButton_->setEnabled(false);
-    showGaugeFailed(false);
+    verify_->setEnabled(false);
+    showGaugeFailed(nullptr);
     const QString tracePath = lastRunTracePath();
     std::ofstream traceFile;
     if (!tracePath.isEmpty()) {
@@ -196,9 +266,11 @@ void ProgrammingDialog::startRun() {
     QElapsedTimer elapsed;
     elapsed.start();
     const link::RunOutcome outcome =
-        session_.run([this](int value, int /*maximum*/) { showProgress(value); });
+        session_.run([this](int value, int maximum) { showProgress(value, maximum); });
     session_.setTrace(nullptr);
+    showPhase(false);
     startButton_->setEnabled(true);
+    verify_->setEnabled(true);
     running_ = false;
     if (exitRequested_) {
         emit runStoppedForExit();
@@ -206,26 +278,28 @@ void ProgrammingDialog::startRun() {
     }
     announceOutcome(outcome.ok());
     if (!outcome.ok()) {
-        showGaugeFailed(true);
+        showGaugeFailed(&outcome);
         if (session_.mode() == link::RunMode::Read) {
             // The band ranges read before the failure were kept.
             document_.notifyBandsChanged();
         }
-        reportFailure(outcome, traceFile ? tracePath : QString());
+        if (outcome.failure == link::RunFailure::NotVerified) {
+            emit writeNotVerified(outcome);
+        } else {
+            reportFailure(outcome, traceFile ? tracePath : QString());
+        }
         return;
     }
     if (session_.mode() == link::RunMode::Read) {
         // The read replaced the whole codeplug: every page shows it.
         document_.notifyReplaced();
     }
-    emit runSucceeded(session_.mode(), elapsed.elapsed());
+    emit runSucceeded(session_.mode(), elapsed.elapsed(), outcome);
     reportWarnings(outcome);
 }
 
 void ProgrammingDialog::announceOutcome(bool succeeded) {
-    const bool read = session_.mode() == link::RunMode::Read;
-    const int text = succeeded ? (read ? model::TextId::ReadFinished : model::TextId::WriteFinished)
-                               : (read ? model::TextId::ReadFailed : model::TextId::WriteFailed);
+    const int text = outcomeText(session_.mode(), succeeded);
     // The start button takes the keys again and says how the run ended: a screen reader
     // speaks its caption and this description as the focus arrives on it.
     startButton_->setAccessibleDescription(packText(document_.pack(), text));

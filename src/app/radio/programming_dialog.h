@@ -1,12 +1,15 @@
 #pragma once
-// The programming dialog: a gauge, the start and close buttons and the maker's banner. The
-// Read and Write commands prepare it (caption, start caption, the radio session on the
-// chosen port) and show it modally; every press of the start button is one programming run
-// of that session. The dialog refuses to close while a run is in progress and closes the
-// session's port when it closes. A failed run is reported through the ConfirmDialog, with
-// what failed as its detail and where the trace of the run was kept. For a screen reader the
-// gauge is named by the run it shows, and the start button, which has the keys after a run,
-// says how the run ended.
+// The programming dialog: a gauge, the start and close buttons, the maker's banner and, for a
+// write, "Verify after writing". The Read, Write and Compare with radio commands prepare it
+// (caption, start caption, the radio session on the chosen port) and show it modally; every
+// press of the start button is one programming run of that session. A verified write shows
+// its verifying read as a stretch of the gauge of its own, and says so above the gauge. The
+// dialog refuses to close while a run is in progress and closes the session's port when it
+// closes. A failed run is reported through the ConfirmDialog, with what failed as its detail
+// and where the trace of the run was kept; a radio that does not hold what was written, and
+// a comparison, are handed on with their differences. For a screen reader the gauge is named
+// by the run it shows, and the start button, which has the keys after a run, says how the
+// run ended.
 
 #include <QDialog>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "port/event_loop_waiter.h"
 #include "port/serial_port.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -44,6 +48,7 @@ public:
     void setBanner(const QString& bannerText);
 
     QProgressBar* gauge() const { return progressBar_; }
+    QCheckBox* verifyBox() const { return verify_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* closeButton() const { return closeButton_; }
     // Which pacing the runs of this showing use.
@@ -59,8 +64,10 @@ public:
 
 signals:
     // A run ended well after `milliseconds`: the document was read from or written to
-    // the radio.
-    void runSucceeded(link::RunMode mode, qint64 milliseconds);
+    // the radio (`outcome` says whether the write was verified), or compared with it.
+    void runSucceeded(link::RunMode mode, qint64 milliseconds, const link::RunOutcome& outcome);
+    // The radio does not hold what was written: `outcome` lists where.
+    void writeNotVerified(const link::RunOutcome& outcome);
     void runStoppedForExit();
 
 protected:
@@ -70,9 +77,11 @@ protected:
 
 private:
     void applyLanguage();
-    void showProgress(int value);
+    void showProgress(int value, int maximum);
+    // The gauge's name and the line above it: what the run does, or its verifying read.
+    void showPhase(bool verifying);
     // A failed run leaves the gauge full, in the colour of failure, saying so.
-    void showGaugeFailed(bool failed);
+    void showGaugeFailed(const link::RunOutcome* failure);
     void announceOutcome(bool succeeded);
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
     void reportWarnings(const link::RunOutcome& outcome);
@@ -81,12 +90,15 @@ private:
     Document& document_;
     bool running_ = false;
     bool exitRequested_ = false;
+    bool fastLink_ = false;        // the pacing of the runs of this showing
+    bool verifyingShown_ = false;  // the gauge shows the verifying read of a write
 
     port::SerialPortProvider ports_;
     port::EventLoopWaiter waiter_;
     link::RadioSession session_;
 
     QProgressBar* progressBar_;
+    QCheckBox* verify_;
     QPushButton* startButton_;
     QPushButton* closeButton_;
     QLabel* pacing_;

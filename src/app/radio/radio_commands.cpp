@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include "app/dialogs/confirm_dialog.h"
+#include "app/dialogs/differences_dialog.h"
 #include "app/document/document.h"
 #include "app/files/file_commands.h"
 #include "app/language/pack_text.h"
@@ -43,14 +44,23 @@ RadioCommands::RadioCommands(CommandHost& host, Document& document, FileCommands
       dialog_(new ProgrammingDialog(host, document)) {
     // What was just read from or written to the radio counts as saved.
     connect(dialog_, &ProgrammingDialog::runSucceeded, this,
-            [this](link::RunMode mode, qint64 milliseconds) {
+            [this](link::RunMode mode, qint64 milliseconds, const link::RunOutcome& outcome) {
+                if (mode == link::RunMode::Compare) {
+                    showRunSummary(mode, milliseconds, outcome);
+                    showRadioDifferences(mode, outcome);
+                    return;
+                }
                 document_.markSaved();
                 if (mode == link::RunMode::Read) {
                     host_.documentOrigin().showRead(
                         QString::fromStdString(host_.sessionOptions().portPath),
                         QTime::currentTime());
                 }
-                showRunSummary(mode, milliseconds);
+                showRunSummary(mode, milliseconds, outcome);
+            });
+    connect(dialog_, &ProgrammingDialog::writeNotVerified, this,
+            [this](const link::RunOutcome& outcome) {
+                showRadioDifferences(link::RunMode::Write, outcome);
             });
 }
 
@@ -58,25 +68,33 @@ void RadioCommands::readFromRadio() {
     if (!host_.finishChannelEdit() || !files_.askToSaveChanges()) {
         return;
     }
-    startProgramming(link::RunMode::Read, *menu_.read, *menu_.readButton);
+    startProgramming(link::RunMode::Read, *menu_.read, menu_.readButton->text());
 }
 
 void RadioCommands::writeToRadio() {
     if (!host_.finishChannelEdit()) {
         return;
     }
-    startProgramming(link::RunMode::Write, *menu_.write, *menu_.writeButton);
+    startProgramming(link::RunMode::Write, *menu_.write, menu_.writeButton->text());
+}
+
+void RadioCommands::compareWithRadio() {
+    if (!host_.finishChannelEdit()) {
+        return;
+    }
+    startProgramming(link::RunMode::Compare, *menu_.compareWithRadio,
+                     packText(document_.pack(), model::TextId::CompareButton));
 }
 
 void RadioCommands::startProgramming(link::RunMode mode, const QAction& item,
-                                     const QAction& button) {
+                                     const QString& startCaption) {
     if (const link::RunOutcome outcome = dialog_->prepare(mode, host_.sessionOptions());
         !outcome.ok()) {
         reportRefusal(outcome);
         return;
     }
     dialog_->setWindowTitle(withoutAccelerator(item.text()));
-    dialog_->startButton()->setText(button.text());
+    dialog_->startButton()->setText(startCaption);
     dialog_->setBanner(host_.bannerText());
     dialog_->setFixedHeight(ProgrammingDialog::kHeight);
     dialog_->exec();
@@ -105,18 +123,56 @@ void RadioCommands::showWriteProblems(std::vector<codec::WriteProblem> problems)
 
 // "Read 12 channels from /dev/ttyUSB0 in 22 s", "... in 7.3 s": what was done stays in the
 // status bar.
-void RadioCommands::showRunSummary(link::RunMode mode, qint64 milliseconds) {
+void RadioCommands::showRunSummary(link::RunMode mode, qint64 milliseconds,
+                                   const link::RunOutcome& outcome) {
+    const std::string port = host_.sessionOptions().portPath;
+    const std::string duration = durationText(milliseconds).toStdString();
+    if (mode == link::RunMode::Compare) {
+        host_.showStatus(messageText({model::TextId::ComparedSummary,
+                                      {port, duration, std::to_string(outcome.differences.size())}},
+                                     document_.pack()));
+        return;
+    }
     const int channels = document_.codeplug().channels.channelCount();
-    const int textId =
-        mode == link::RunMode::Read ? model::TextId::ReadSummary : model::TextId::WriteSummary;
-    QString summary = messageText({textId,
-                                   {std::to_string(channels), host_.sessionOptions().portPath,
-                                    durationText(milliseconds).toStdString()}},
-                                  document_.pack());
+    const int textId = mode == link::RunMode::Read ? model::TextId::ReadSummary
+                       : outcome.verified          ? model::TextId::WriteVerifiedSummary
+                                                   : model::TextId::WriteSummary;
+    QString summary =
+        messageText({textId, {std::to_string(channels), port, duration}}, document_.pack());
     if (mode == link::RunMode::Read) {
         summary += QStringLiteral("; ") + keepReadBackup();
     }
     host_.showStatus(summary);
+}
+
+// A comparison lists what a write would change, or says there is nothing; a write the radio
+// does not hold as written is a warning, with the run's own warnings under its headline.
+void RadioCommands::showRadioDifferences(link::RunMode mode, const link::RunOutcome& outcome) {
+    if (differences_ == nullptr) {
+        differences_ = new DifferencesDialog(host_);
+    }
+    const model::LanguagePack& pack = document_.pack();
+    DifferencesDialog::Captions captions;
+    if (mode == link::RunMode::Write) {
+        QStringList headline{messageText(outcome.description, pack)};
+        for (const model::Message& warning : outcome.warnings) {
+            headline.append(messageText(warning, pack));
+        }
+        captions = {warningCaption(pack), headline.join(QLatin1Char('\n')),
+                    packText(pack, model::TextId::WrittenColumn),
+                    packText(pack, model::TextId::RadioColumn)};
+    } else {
+        const std::size_t count = outcome.differences.size();
+        captions = {captionText(pack, model::TextId::DifferencesTitle),
+                    count == 0
+                        ? packText(pack, model::TextId::RadioHoldsCodeplug)
+                        : messageText({model::TextId::RadioDiffers, {std::to_string(count)}}, pack),
+                    packText(pack, model::TextId::CodeplugColumn),
+                    packText(pack, model::TextId::RadioColumn)};
+    }
+    // The place double-clicked is shown in the window, once the programming dialog is closed.
+    differences_->showDifferences(outcome.differences, captions, pack,
+                                  [this] { dialog_->close(); });
 }
 
 QString RadioCommands::keepReadBackup() {

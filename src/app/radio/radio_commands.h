@@ -1,8 +1,10 @@
 #pragma once
-// The Read and Write commands (menu items and tool buttons): the channel edit is finished,
-// a read first asks about changes that are not saved, and the programming dialog runs the
-// radio session on the chosen port. A write the write check refuses lists its problems; a
-// run that ended well is told in the status bar, and every read is kept as a backup.
+// The Read, Write and Compare with radio commands (menu items, and tool buttons for Read and
+// Write): the channel edit is finished, a read first asks about changes that are not saved,
+// and the programming dialog runs the radio session on the chosen port. A write the write
+// check refuses lists its problems; a write the radio does not hold as written is a warning
+// that lists where; a comparison lists what a write would change. A run that ended well is
+// told in the status bar, and every read is kept as a backup.
 
 #include <QObject>
 #include <vector>
@@ -15,6 +17,7 @@ class QAction;
 namespace hm3300::app {
 
 class CommandHost;
+class DifferencesDialog;
 class Document;
 class FileCommands;
 class ProgrammingDialog;
@@ -32,20 +35,29 @@ public:
 
     void readFromRadio();
     void writeToRadio();
+    // Reads the radio and compares it with what a write of the codeplug would leave there;
+    // the codeplug stays as it is.
+    void compareWithRadio();
 
     // A write the write check refused: every problem, by channel and field; double-clicking
     // one shows its channel or option.
     void showWriteProblems(std::vector<codec::WriteProblem> problems);
-    // The status bar after a run that ended well, `milliseconds` after its start.
-    void showRunSummary(link::RunMode mode, qint64 milliseconds);
+    // The status bar after a run that ended well, `milliseconds` after its start: whether a
+    // write was verified, how many differences a comparison found.
+    void showRunSummary(link::RunMode mode, qint64 milliseconds,
+                        const link::RunOutcome& outcome = {});
+    // The differences a comparison found, or those of a write the radio does not hold as
+    // written.
+    void showRadioDifferences(link::RunMode mode, const link::RunOutcome& outcome);
 
     ProgrammingDialog& dialog() const { return *dialog_; }
     WriteProblemsDialog* writeProblemsDialog() const { return writeProblems_; }
+    DifferencesDialog* differencesDialog() const { return differences_; }
 
 private:
-    // From the port probe on: `item` is the command's menu item, `button` its tool button.
-    // Returns when the dialog has been closed.
-    void startProgramming(link::RunMode mode, const QAction& item, const QAction& button);
+    // From the port probe on: `item` is the command's menu item, `startCaption` the start
+    // button's caption. Returns when the dialog has been closed.
+    void startProgramming(link::RunMode mode, const QAction& item, const QString& startCaption);
     // Why the command did not open the dialog: a codeplug the radio cannot take (nothing was
     // sent), or a port that cannot be opened (missing device, no permission, in use).
     void reportRefusal(const link::RunOutcome& outcome);
@@ -59,6 +71,7 @@ private:
     const MainMenu& menu_;
     ProgrammingDialog* dialog_;
     WriteProblemsDialog* writeProblems_ = nullptr;  // made when first needed
+    DifferencesDialog* differences_ = nullptr;      // made when first needed
 };
 
 }  // namespace hm3300::app

@@ -114,6 +114,7 @@ void writeBandList(QSettings& file, const BandListKeys& keys, const model::BandL
 }
 
 const QString kFastLinkKey = QStringLiteral("link/fast");
+const QString kVerifyKey = QStringLiteral("link/verify");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
 // The window's keys: its frame's position and the size inside the frame.
 constexpr std::array<const char*, 4> kWindowKeys{"left", "top", "width", "height"};
@@ -169,6 +170,7 @@ AppSettings AppSettings::load(const QString& folder, std::vector<model::Message>
     settings.skin = readInt(file, QStringLiteral("open/skin"), settings.skin,
                             [](int value) { return value >= 1 && value <= kSkinCount; });
     settings.fastLink = readInt(file, kFastLinkKey, 0) == 1;
+    settings.verifyAfterWrite = readInt(file, kVerifyKey, 1) != 0;
     settings.language =
         model::languageFromPackName(file.value(kLanguageKey).toString().toStdString());
     settings.window = readWindow(file);
@@ -204,6 +206,7 @@ QString AppSettings::save(const QString& folder) const {
     file.setValue(QStringLiteral("open/commode"), commMode);
     file.setValue(QStringLiteral("open/skin"), skin);
     file.setValue(kFastLinkKey, fastLink ? 1 : 0);
+    file.setValue(kVerifyKey, verifyAfterWrite ? 1 : 0);
     if (language) {
         file.setValue(kLanguageKey, QString::fromLatin1(model::packName(*language)));
     }

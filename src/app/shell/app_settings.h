@@ -30,6 +30,9 @@ struct AppSettings {
     int skin = 1;  // 1 ... kSkinCount
     // Fast link pacing; kept in a section of its own, which older versions ignore.
     bool fastLink = false;
+    // A write is read back and compared with what was written (the programming dialog's
+    // check box); in the same section.
+    bool verifyAfterWrite = true;
     // The language chosen last, in a section of its own; without it UNWISE.INI decides.
     std::optional<model::Language> language;
     model::BandLists bands;

@@ -40,8 +40,10 @@ public:
     // The status bar's banner: five blanks and the maker's banner.
     virtual QString bannerText() const = 0;
     // How a run talks to the radio: the chosen port's device, the communication mode and
-    // the pacing chosen in the Options menu.
+    // the pacing chosen in the Options menu, and whether a write is verified.
     virtual link::SessionOptions sessionOptions() const = 0;
+    // The programming dialog's "Verify after writing", kept in myini.ini.
+    virtual void setVerifyAfterWrite(bool on) = 0;
     // The field of `problem` as the operator sees it named: a grid header, a label of the
     // channel page, or the caption of an option's control.
     virtual QString fieldCaption(const codec::WriteProblem& problem) const = 0;

@@ -62,6 +62,8 @@ MainMenu::MainMenu(QMainWindow& window) {
     filePrintPreview = addItem(fileMenu, model::TextId::PreviewSheet);
     fileExportPdf = addItem(fileMenu, model::TextId::ExportPdf);
     fileMenu->addSeparator();
+    fileCompare = addItem(fileMenu, model::TextId::CompareWithFile);
+    fileMenu->addSeparator();
     fileExit = addItem(fileMenu, 16);
 
     editMenu = addMenu(bar, 10);
@@ -86,6 +88,7 @@ MainMenu::MainMenu(QMainWindow& window) {
     editMenu->addSeparator();
     read = addItem(editMenu, 17);
     write = addItem(editMenu, 18);
+    compareWithRadio = addItem(editMenu, model::TextId::CompareWithRadio);
     editMenu->addSeparator();
     pageItems[0] = addItem(editMenu, 19);
     pageItems[1] = addItem(editMenu, 20);

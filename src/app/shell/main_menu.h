@@ -30,6 +30,7 @@ struct MainMenu {
     QAction* filePrint;  // the channel sheet: Ctrl+P
     QAction* filePrintPreview;
     QAction* fileExportPdf;
+    QAction* fileCompare;  // the open codeplug against a codeplug file
     QAction* fileExit;
 
     QMenu* editMenu;
@@ -44,6 +45,7 @@ struct MainMenu {
     QAction* deleteRows;
     QAction* read;  // the Read and Write commands
     QAction* write;
+    QAction* compareWithRadio;  // reads the radio and compares it with the codeplug
     // The items that show the pages 0 ... 5.
     std::array<QAction*, 6> pageItems;
 

@@ -143,6 +143,8 @@ void MainWindow::createCommands() {
     for (QAction* item : {menu_.write, menu_.writeButton}) {
         connect(item, &QAction::triggered, radio_, &RadioCommands::writeToRadio);
     }
+    connect(menu_.compareWithRadio, &QAction::triggered, radio_, &RadioCommands::compareWithRadio);
+    connect(menu_.fileCompare, &QAction::triggered, files_, &FileCommands::compareWithFile);
 }
 
 ProgrammingDialog& MainWindow::programmingDialog() const {
@@ -278,7 +280,11 @@ QString MainWindow::bannerText() const {
 
 link::SessionOptions MainWindow::sessionOptions() const {
     return {portPath().toStdString(), commMode() == kSingleHead,
-            fastLink() ? link::Pacing::Fast : link::Pacing::Fixed};
+            fastLink() ? link::Pacing::Fast : link::Pacing::Fixed, settings_.verifyAfterWrite};
+}
+
+void MainWindow::setVerifyAfterWrite(bool on) {
+    settings_.verifyAfterWrite = on;
 }
 
 void MainWindow::showStatus(const QString& text) {

@@ -136,6 +136,7 @@ public:
     void showBandCaption() override;
     QString bannerText() const override;
     link::SessionOptions sessionOptions() const override;
+    void setVerifyAfterWrite(bool on) override;
     QString fieldCaption(const codec::WriteProblem& problem) const override;
     void showProblemPlace(const codec::WriteProblem& problem) override;
 
