@@ -382,8 +382,9 @@ private slots:
         QVERIFY(document.codeplug().channels == read);
     }
 
-    // The sample written into a fresh radio with the protocol's fixed waits, then read back
-    // into a fresh window over the fast link, which keeps a backup of the read.
+    // The sample written into a fresh radio with the protocol's fixed waits and read back to
+    // verify it, then read back into a fresh window over the fast link, which keeps a backup
+    // of the read.
     void writeThenReadBack() {
         const testing::TemporaryFolder radioFolder;
         const testing::VirtualRadio radio(radioFolder);
@@ -397,7 +398,7 @@ private slots:
             const MessageAnswerer answerer(window->message());
             const DialogRecord dialog = runCommand(*window, &RadioCommands::writeToRadio, startRun);
             QVERIFY(answerer.messages().empty());
-            QCOMPARE(dialog.gaugeValueAfterRun, 148);
+            QCOMPARE(dialog.gaugeValueAfterRun, 2 * 148);
             QVERIFY(dialog.startEnabledAfterRun);
             QVERIFY(dialog.closed);
         }

@@ -14,6 +14,7 @@ int runWarningLanguageTests(int argc, char** argv);
 int runStatusBarTests(int argc, char** argv);
 int runAccessibilityTests(int argc, char** argv);
 int runPrintCommandsTests(int argc, char** argv);
+int runCompareFileTests(int argc, char** argv);
 }  // namespace hm3300::app::test
 
 int main(int argc, char** argv) {
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
         argc, argv,
         {runAppSettingsTests, runStartupTests, runLanguageTests, runFileCommandsTests,
          runCsvCommandsTests, runDesktopTests, runUnsavedChangesTests, runWarningLanguageTests,
-         runStatusBarTests, runAccessibilityTests, runPrintCommandsTests});
+         runStatusBarTests, runAccessibilityTests, runPrintCommandsTests, runCompareFileTests});
 }
