@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Times a full write and a full read of the virtual radio with hm3300d-cli, in both pacings,
-# the radio keeping the pace of a 9600-baud line and answering after 0 ms and after 5 ms.
-# For each run it prints the frames sent, the bytes that crossed the line both ways, the
-# time those bytes need on the wire (10 bits a byte at 9600 baud), the wall time, and the
-# wall time as a multiple of the wire time. The figures come from each run's --trace.
+# Times a full write (without verifying it), a write with its verifying read, and a full
+# read of the virtual radio with hm3300d-cli, in both pacings, the radio keeping the pace of
+# a 9600-baud line and answering after 0 ms and after 5 ms. For each run it prints the frames
+# sent, the bytes that crossed the line both ways, the time those bytes need on the wire (10
+# bits a byte at 9600 baud), the wall time, and the wall time as a multiple of the wire time;
+# then, for each pacing, the wall time of the verified write against the write alone and
+# against the wire time of the write and the read together. The figures come from each run's
+# --trace.
 #
 # Usage: scripts/bench-link.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -66,24 +69,38 @@ trace_counts() {
 
 seconds() { printf '%d.%02d s' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 
-printf '%-6s %-6s %8s %7s %6s %11s %11s %8s\n' \
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+printf '%-13s %-6s %8s %7s %6s %11s %11s %8s\n' \
     run pacing latency frames bytes "wire time" "wall time" "x wire"
+summary=()
 for latency in 0 5; do
     for pacing in fixed fast; do
         fast=()
         [[ $pacing == fast ]] && fast=(--fast)
         start_radio "$latency"
-        for run in write read; do
-            if [[ $run == write ]]; then
-                wall=$(timed write --port "$work/radio" "${fast[@]}" "$root/samples/sample.p46")
-            else
-                wall=$(timed read --port "$work/radio" "${fast[@]}" -o "$work/read.p46")
-            fi
+        declare -A wall_of wire_of
+        for run in write write+verify read; do
+            case $run in
+            write) wall=$(timed write --port "$work/radio" "${fast[@]}" --no-verify \
+                "$root/samples/sample.p46") ;;
+            write+verify) wall=$(timed write --port "$work/radio" "${fast[@]}" \
+                "$root/samples/sample.p46") ;;
+            read) wall=$(timed read --port "$work/radio" "${fast[@]}" -o "$work/read.p46") ;;
+            esac
             read -r frames bytes < <(trace_counts)
             wire=$((bytes * 10 * 1000 / 9600))
-            ratio=$(awk -v wall="$wall" -v wire="$wire" 'BEGIN { printf "%.2f", wall / wire }')
-            printf '%-6s %-6s %5d ms %7d %6d %11s %11s %8s\n' "$run" "$pacing" "$latency" \
-                "$frames" "$bytes" "$(seconds "$wire")" "$(seconds "$wall")" "$ratio"
+            wall_of[$run]=$wall
+            wire_of[$run]=$wire
+            printf '%-13s %-6s %5d ms %7d %6d %11s %11s %8s\n' "$run" "$pacing" "$latency" \
+                "$frames" "$bytes" "$(seconds "$wire")" "$(seconds "$wall")" \
+                "$(ratio "$wall" "$wire")"
         done
+        verified=${wall_of[write+verify]}
+        summary+=("$(printf '%-6s %d ms: write+verify / write %s, / wire of write and read %s' \
+            "$pacing" "$latency" "$(ratio "$verified" "${wall_of[write]}")" \
+            "$(ratio "$verified" $((wire_of[write] + wire_of[read])))")")
     done
 done
+echo
+printf '%s\n' "${summary[@]}"

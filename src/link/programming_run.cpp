@@ -68,9 +68,17 @@ void waitReady(RunContext& run) {
 
 }  // namespace
 
-int gaugeMaximum(RunMode mode) {
+int gaugeMaximum(RunMode mode, bool verify) {
+    switch (mode) {
+        case RunMode::Read:
+            return kReadGaugeMaximum;
+        case RunMode::Write:
+            return kWriteGaugeMaximum * (verify ? 2 : 1);
+        case RunMode::Compare:
+            break;
+    }
     // A comparison reads back the blocks of a write, and counts them as the write does.
-    return mode == RunMode::Read ? kReadGaugeMaximum : kWriteGaugeMaximum;
+    return kWriteGaugeMaximum;
 }
 
 std::string chooseStartChannel(model::Codeplug& document) {

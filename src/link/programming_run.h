@@ -18,8 +18,9 @@ namespace hm3300::link {
 // Compare reads back what a write of the document would send, and writes nothing.
 enum class RunMode { Read = 1, Write = 2, Compare = 3 };
 
-// The gauge's maximum: 138 for a read, 148 for a write and for a comparison.
-int gaugeMaximum(RunMode mode);
+// The gauge's maximum: 138 for a read, 148 for a write and for a comparison, twice 148 for
+// a write read back to verify it.
+int gaugeMaximum(RunMode mode, bool verify = false);
 
 inline constexpr int kHandshakeAttempts = 6;
 inline constexpr int kPortResetWaitMs = 150;

@@ -99,9 +99,9 @@ RunOutcome RadioSession::open(RunMode mode, const SessionOptions& options) {
     options_ = options;
     port_ = std::move(port);
     link_ = std::move(link);
-    startChannel_ = chooseStartChannel(sent != nullptr ? *sent : document_);
+    const std::string startChannel = chooseStartChannel(sent != nullptr ? *sent : document_);
     if (sent != nullptr) {
-        written_ = codec::encode(*sent, startChannel_, texts_);
+        written_ = codec::encode(*sent, startChannel, texts_);
     }
     return {};
 }
@@ -143,7 +143,7 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
 
 RunOutcome RadioSession::writeAndVerify(const ProgressCallback& progress) {
     const bool verify = options_.verify;
-    const int maximum = kWriteGaugeMaximum * (verify ? 2 : 1);
+    const int maximum = gaugeMaximum(RunMode::Write, verify);
     const RunOutcome written = runProgramming(
         *link_, document_, texts_, Opening::AfterPortReset, kWriteGaugeMaximum,
         [this](RunContext& run) { writeRadio(run, written_); }, stretch(progress, 0, maximum));

@@ -108,7 +108,6 @@ private:
 
     RunMode mode_ = RunMode::Read;
     SessionOptions options_;
-    std::string startChannel_;
     // A comparison's copy of the document, as a write would send it.
     model::Codeplug compared_;
     // The image a write of the document leaves, and the blocks it sends.

@@ -148,6 +148,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
     connect(verify_, &QCheckBox::toggled, this, [this](bool on) {
         session_.setVerify(on);
         host_.setVerifyAfterWrite(on);
+        progressBar_->setRange(0, link::gaugeMaximum(session_.mode(), on));
     });
     connect(&document_, &Document::languageChanged, this, &ProgrammingDialog::applyLanguage);
     // The built-in texts until the first language is applied.
@@ -160,7 +161,7 @@ ProgrammingDialog::~ProgrammingDialog() = default;
 link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
                                             const link::SessionOptions& options) {
     showGaugeFailed(nullptr);
-    progressBar_->setRange(0, link::gaugeMaximum(mode));
+    progressBar_->setRange(0, link::gaugeMaximum(mode, options.verify));
     progressBar_->setValue(0);
     startButton_->setAccessibleDescription({});
     fastLink_ = options.pacing == link::Pacing::Fast;
@@ -206,11 +207,8 @@ void ProgrammingDialog::showEvent(QShowEvent* event) {
     host_.closeOverlayEditors();
 }
 
-// A verified write's maximum covers its verifying read too.
 void ProgrammingDialog::showProgress(int value, int maximum) {
-    if (progressBar_->maximum() != maximum) {
-        progressBar_->setMaximum(maximum);
-    }
+    progressBar_->setMaximum(maximum);
     if (session_.verifying() != verifyingShown_) {
         showPhase(session_.verifying());
     }
