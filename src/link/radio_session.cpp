@@ -90,6 +90,13 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
             // reported before the failure are kept as a whole read keeps them.
             document_.bands = std::move(copy.bands);
         }
+    } else if (writeAdjustment_) {
+        model::Codeplug copy = document_;
+        writeAdjustment_(copy);
+        if (auto problems = codec::checkWritable(copy, texts_); !problems.empty()) {
+            return notWritable(std::move(problems));
+        }
+        outcome = runProgramming(*link_, mode_, copy, texts_, startChannel_, progress);
     } else {
         outcome = runProgramming(*link_, mode_, document_, texts_, startChannel_, progress);
     }
@@ -126,6 +133,10 @@ void RadioSession::setStopRequest(std::function<bool()> stopRequested) {
     if (link_) {
         link_->setStopRequest(stopRequested_);
     }
+}
+
+void RadioSession::setWriteAdjustment(std::function<void(model::Codeplug&)> adjust) {
+    writeAdjustment_ = std::move(adjust);
 }
 
 void RadioSession::note(const std::string& text) {

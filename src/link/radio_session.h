@@ -72,6 +72,10 @@ public:
     // Asked before every frame: once it answers true, the run stops after the exchange in
     // progress, sends the end command and ends Interrupted.
     void setStopRequest(std::function<bool()> stopRequested);
+    // The writes that follow send a copy of the document that `adjust` changed, checked as
+    // the document is, and leave the document as it is: programming a row of radios gives
+    // each its own ID this way. An empty function writes the document itself.
+    void setWriteAdjustment(std::function<void(model::Codeplug&)> adjust);
 
 private:
     void note(const std::string& text);
@@ -82,6 +86,7 @@ private:
     const model::ValueTexts& texts_;
     LinkTrace* trace_ = nullptr;
     std::function<bool()> stopRequested_;
+    std::function<void(model::Codeplug&)> writeAdjustment_;
 
     RunMode mode_ = RunMode::Read;
     SessionOptions options_;

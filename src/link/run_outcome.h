@@ -1,9 +1,11 @@
 #pragma once
 // How a programming run ended, for the dialog's warning or the command line's report.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "codec/memory_image.h"
 #include "codec/write_check.h"
 #include "model/message.h"
 
@@ -38,6 +40,9 @@ struct RunOutcome {
     bool radioHoldsMix = false;
     // What the user should know of a run, whether or not it ended well.
     std::vector<model::Message> warnings;
+    // The radio's memory as a whole read received it, or as the write meant to leave it
+    // (also when the write failed); empty when the run got no whole image.
+    std::optional<codec::MemoryImage> image;
 
     bool ok() const { return failure == RunFailure::None; }
 };

@@ -86,6 +86,7 @@ private:
 
 void writeRadio(RunContext& run, std::string_view startChannel) {
     const codec::ImageWrite write = codec::encode(run.document, startChannel, run.texts);
+    run.image = write.image;
     ImageSender sender(run, write.image);
     if (!bandCheck(run)) {
         return;

@@ -289,10 +289,49 @@ inline constexpr int SheetChannels = 805;  // "%1" channels of "%2"
 inline constexpr int SheetNoChannels = 806;
 inline constexpr int SheetSettings = 807;
 
+// Many radios with one codeplug, and the programming log of every run with a radio.
+inline constexpr int OwnIdInvalid = 920;    // "%1": not 1 to 15 decimal digits
+inline constexpr int OwnIdsOverflow = 921;  // "%1" the first, "%2" radios, "%3" digits
+inline constexpr int LogNotWritten = 922;   // "%1" the log, "%2" why
+inline constexpr int LogNotRead = 923;
+inline constexpr int LogLinesSkipped = 924;  // "%1" lines of the log that were passed over
+inline constexpr int ProgrammingLogItem = 925;  // the Help item and its window
+inline constexpr int LogTimeColumn = 926;       // the window's columns, 926-936
+inline constexpr int LogPortColumn = 927;
+inline constexpr int LogOperationColumn = 928;
+inline constexpr int LogFileColumn = 929;
+inline constexpr int LogOwnIdColumn = 930;
+inline constexpr int LogResultColumn = 931;
+inline constexpr int LogReasonColumn = 932;
+inline constexpr int LogDurationColumn = 933;
+inline constexpr int LogTraceColumn = 934;
+inline constexpr int LogVersionColumn = 935;
+inline constexpr int LogHashColumn = 936;
+inline constexpr int OpenLogFolder = 937;    // the window's button
+inline constexpr int LogFolderFailed = 938;  // the warning, before the folder
+inline constexpr int LogEmpty = 939;
+inline constexpr int LogRecordsName = 940;  // the table, for a screen reader
+inline constexpr int ReadOperation = 941;   // 941-944: the operations of the log
+inline constexpr int WriteOperation = 942;
+inline constexpr int VerifyOperation = 943;
+inline constexpr int CompareOperation = 944;
+inline constexpr int DoneResult = 945;  // 945-948: the results of the log
+inline constexpr int VerifiedResult = 946;
+inline constexpr int DiffersResult = 947;
+inline constexpr int FailedResult = 948;
+inline constexpr int ProgramSeveral = 949;  // the programming dialog's fleet mode
+inline constexpr int NextOwnId = 950;
+inline constexpr int PttIdFollowsOwnId = 951;
+inline constexpr int FleetCount = 952;        // "%1 radios programmed, %2 failed"
+inline constexpr int ConnectNextRadio = 953;  // "%1" the start button's caption
+inline constexpr int RetryOrNextRadio = 954;  // "%1" the own ID, "%2" the start button
+inline constexpr int EnterNextOwnId = 955;
+inline constexpr int LastOwnIdOfDigits = 956;  // "%1" the own ID, "%2" its digits
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 360> kAll{
+inline constexpr std::array<int, 397> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -317,7 +356,9 @@ inline constexpr std::array<int, 360> kAll{
     620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638,
     639, 640, 641, 642, 643, 644, 645, 646, 650, 651, 652, 653, 654, 655, 656, 657, 658, 660,
     670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683,
-    800, 801, 802, 803, 804, 805, 806, 807};
+    800, 801, 802, 803, 804, 805, 806, 807,
+    920, 921, 922, 923, 924, 925, 926, 927, 928, 929, 930, 931, 932, 933, 934, 935, 936, 937, 938,
+    939, 940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950, 951, 952, 953, 954, 955, 956};
 // clang-format on
 
 }  // namespace hm3300::model::TextId
