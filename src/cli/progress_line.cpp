@@ -2,18 +2,19 @@
 
 namespace hm3300::cli {
 
-ProgressLine::ProgressLine(std::ostream& out, std::string verb, bool terminal)
-    : out_(out), verb_(std::move(verb)), terminal_(terminal) {}
+ProgressLine::ProgressLine(std::ostream& out, std::string verb, bool terminal, std::size_t gauges)
+    : out_(out), verb_(std::move(verb)), terminal_(terminal), gauges_(gauges, {0, 0}) {}
 
-void ProgressLine::show(int value, int maximum) {
-    value_ = value;
-    maximum_ = maximum;
+void ProgressLine::show(std::size_t gauge, int value, int maximum) {
+    const std::lock_guard lock(mutex_);
+    gauges_.at(gauge) = {value, maximum};
     if (terminal_) {
         out_ << '\r' << text() << std::flush;
     }
 }
 
 void ProgressLine::finish() {
+    const std::lock_guard lock(mutex_);
     if (terminal_) {
         out_ << '\n';
     } else {
@@ -23,7 +24,14 @@ void ProgressLine::finish() {
 }
 
 std::string ProgressLine::text() const {
-    return verb_ + " " + std::to_string(value_) + "/" + std::to_string(maximum_);
+    std::string line = verb_;
+    if (gauges_.size() > 1) {
+        line += " " + std::to_string(gauges_.size()) + " radios:";
+    }
+    for (const auto& [value, maximum] : gauges_) {
+        line += " " + std::to_string(value) + "/" + std::to_string(maximum);
+    }
+    return line;
 }
 
 }  // namespace hm3300::cli

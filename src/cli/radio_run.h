@@ -1,14 +1,15 @@
 #pragma once
 // What the read and write commands share: the --port, --single-head, --fast and --trace
 // options, and one programming run through the radio session, as the window's Read and
-// Write perform it, with a progress line on stderr. Ctrl-C, SIGTERM or SIGHUP stops the run
-// after the exchange in progress; the end command still goes out so the radio leaves
-// programming.
+// Write perform it. Every run with a radio is kept in the programming log. While the stop
+// signals are installed (cli/stop_signals.h) a run stops after the exchange in progress; the
+// end command still goes out so the radio leaves programming.
 
 #include <optional>
 #include <string>
 
 #include "link/radio_session.h"
+#include "logbook/run_record.h"
 #include "model/codeplug.h"
 #include "model/value_texts.h"
 
@@ -24,10 +25,36 @@ struct RadioOptions {
 // Empty, with `error` set, when --port is missing.
 std::optional<RadioOptions> radioOptions(const Arguments& arguments, std::string& error);
 
+// One run as it ended.
+struct RadioRun {
+    link::RunOutcome outcome;
+    int status = 0;
+    // Why the run did not start: the trace cannot be written (status 3).
+    std::string traceProblem;
+    // The port was opened and the run talked to the radio.
+    bool started = false;
+    // What the programming log records of the run, but for the codeplug file.
+    logbook::RunFacts facts;
+};
+
 // One run in `mode` over `codeplug`; a read replaces `codeplug` only when it succeeds.
-// Reports any failure on stderr (a refused write lists its problems on stdout, naming
-// `fileName`) and returns the exit status.
-int runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-               const model::ValueTexts& texts, const std::string& fileName);
+// Prints nothing; `progress` gets the gauge.
+RadioRun runRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
+                  const model::ValueTexts& texts, const link::ProgressCallback& progress);
+
+// Appends the record of a run that started to the programming log, naming `codeplugFile`;
+// the warning when it cannot be, which fails nothing. A run that never reached a radio (the
+// port could not be opened, the codeplug cannot be written) leaves no record.
+model::Message keepInLog(link::RunMode mode, const RadioRun& run, const std::string& codeplugFile);
+
+// What the user should know of `run`, on stderr, each line starting with `prefix`
+// ("hm3300d-cli: "); a refused write lists its problems on stdout, naming `fileName`.
+void reportRun(const RadioRun& run, link::RunMode mode, const std::string& fileName,
+               const std::string& prefix);
+
+// runRadio with the stop signals installed and the gauge as a progress line on stderr, then
+// reportRun.
+RadioRun runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
+                    const model::ValueTexts& texts, const std::string& fileName);
 
 }  // namespace hm3300::cli

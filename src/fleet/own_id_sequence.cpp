@@ -47,8 +47,7 @@ model::Message OwnIdSequence::tooManyFor(std::uint64_t count) const {
     if (count == 0 || at(count - 1)) {
         return {};
     }
-    return {model::TextId::OwnIdsOverflow,
-            {first_, std::to_string(count), std::to_string(digits())}};
+    return {model::TextId::OwnIdsOverflow, {first_, std::to_string(count)}};
 }
 
 }  // namespace hm3300::fleet

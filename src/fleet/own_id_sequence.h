@@ -29,7 +29,8 @@ public:
     model::Message tooManyFor(std::uint64_t count) const;
 
 private:
-    OwnIdSequence(std::string first, std::uint64_t value) : first_(std::move(first)), value_(value) {}
+    OwnIdSequence(std::string first, std::uint64_t value)
+        : first_(std::move(first)), value_(value) {}
 
     std::string first_;
     std::uint64_t value_;

@@ -184,7 +184,7 @@ inline constexpr int NotACrossMode = 426;
 inline constexpr int NotAToneMode = 427;
 inline constexpr int NoDataFolder = 428;
 inline constexpr int FolderNotMade = 429;
-inline constexpr int BackupsOfOneSecond = 430;
+inline constexpr int FilesOfOneSecond = 430;
 inline constexpr int PseudoTerminal = 431;
 
 // What a run to the radio leaves behind: replies kept in step, the radio's own bands, a
@@ -291,10 +291,10 @@ inline constexpr int SheetSettings = 807;
 
 // Many radios with one codeplug, and the programming log of every run with a radio.
 inline constexpr int OwnIdInvalid = 920;    // "%1": not 1 to 15 decimal digits
-inline constexpr int OwnIdsOverflow = 921;  // "%1" the first, "%2" radios, "%3" digits
+inline constexpr int OwnIdsOverflow = 921;  // "%1" the first, "%2" radios
 inline constexpr int LogNotWritten = 922;   // "%1" the log, "%2" why
 inline constexpr int LogNotRead = 923;
-inline constexpr int LogLinesSkipped = 924;  // "%1" lines of the log that were passed over
+inline constexpr int LogLinesSkipped = 924;     // "%1" lines of the log that were passed over
 inline constexpr int ProgrammingLogItem = 925;  // the Help item and its window
 inline constexpr int LogTimeColumn = 926;       // the window's columns, 926-936
 inline constexpr int LogPortColumn = 927;

@@ -42,8 +42,8 @@ TEST(OwnIdSequenceTest, EachIdKeepsTheDigitsOfTheFirst) {
 }
 
 TEST(OwnIdSequenceTest, OnlyOneToFifteenDecimalDigitsStartASequence) {
-    for (const std::string_view first : {"", "12A", "-1", "+1", " 1", "1 ", "1.0", "١٢",
-                                         "1234567890123456"}) {
+    for (const std::string_view first :
+         {"", "12A", "-1", "+1", " 1", "1 ", "1.0", "١٢", "1234567890123456"}) {
         model::Message error;
         EXPECT_FALSE(OwnIdSequence::startingAt(first, error)) << first;
         EXPECT_EQ(error.english(),
@@ -56,7 +56,7 @@ TEST(OwnIdSequenceTest, TooManyRadiosForTheDigitsAreNamed) {
     ASSERT_TRUE(ids);
     EXPECT_TRUE(ids->tooManyFor(3).empty());
     EXPECT_EQ(ids->tooManyFor(4).english(),
-              "the own IDs from 997 for 4 radios need more than 3 digits");
+              "4 radios numbered from 997 need more digits than 997 has");
 }
 
 TEST(RadioIdentityTest, TheOwnIdAndOnRequestThePttIdCodeBecomeTheRadios) {

@@ -71,11 +71,12 @@ TEST_F(RunImageTest, AnAdjustedWriteSendsTheChangedCopyAndLeavesTheDocument) {
     ASSERT_TRUE(outcome.ok()) << outcome.description;
 
     EXPECT_EQ(testing::differences(document, before), "");
-    model::Codeplug radio = codec::decode(codec::MemoryImage(bench.radio.memory), {},
-                                          testing::valueTexts());
+    model::Codeplug radio =
+        codec::decode(codec::MemoryImage(bench.radio.memory), {}, testing::valueTexts());
     EXPECT_EQ(radio.settings.text(Option::Private), "1001");
-    EXPECT_EQ(codec::decode(*outcome.image, {}, testing::valueTexts()).settings.text(Option::Private),
-              "1001");
+    EXPECT_EQ(
+        codec::decode(*outcome.image, {}, testing::valueTexts()).settings.text(Option::Private),
+        "1001");
 
     // A change the radio cannot take sends nothing.
     const std::size_t framesBefore = bench.radio.frames().size();

@@ -55,8 +55,10 @@ TEST_F(ProgrammingLogTest, LivesInTheUsersDataFolder) {
 TEST_F(ProgrammingLogTest, RecordsGoUnderOneHeaderAndComeBackNewestFirst) {
     ASSERT_TRUE(log.append(record("1001")).empty());
     const std::string first = readBytes(path);
-    ASSERT_TRUE(log.append(record("1002", "handshake failed: the radio did not answer,\n"
-                                          "check the \"cable\"")).empty());
+    ASSERT_TRUE(log.append(record("1002",
+                                  "handshake failed: the radio did not answer,\n"
+                                  "check the \"cable\""))
+                    .empty());
 
     const std::string text = readBytes(path);
     EXPECT_TRUE(text.starts_with(first)) << "the first record was rewritten";
@@ -120,8 +122,7 @@ TEST_F(ProgrammingLogTest, ALogThatCannotBeWrittenIsAWarning) {
 
     // A folder or a FIFO in the log's place is left alone, without waiting for a reader.
     fs::create_directories(path);
-    EXPECT_NE(log.append(record("1")).english().find("could not be written: "),
-              std::string::npos);
+    EXPECT_NE(log.append(record("1")).english().find("could not be written: "), std::string::npos);
     fs::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
     EXPECT_EQ(log.append(record("1")).english(),

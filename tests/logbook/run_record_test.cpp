@@ -30,7 +30,11 @@ TEST(RunRecordTest, AWholeReadIsDoneWithTheHashOfItsImage) {
     link::RunOutcome outcome;
     outcome.image = codec::MemoryImage();
     const RunFacts facts{QDateTime(QDate(2024, 5, 1), QTime(9, 0), QTimeZone::utc()),
-                         "/dev/ttyUSB0", "/tmp/read.p46", "1001", 7349, ""};
+                         "/dev/ttyUSB0",
+                         "/tmp/read.p46",
+                         "1001",
+                         7349,
+                         ""};
     const LogRecord record = recordOfRun(link::RunMode::Read, outcome, facts);
     EXPECT_EQ(record.time, "2024-05-01T09:00:00+00:00");
     EXPECT_EQ(record.operation, "read");
@@ -46,10 +50,10 @@ TEST(RunRecordTest, AWholeReadIsDoneWithTheHashOfItsImage) {
 TEST(RunRecordTest, AFailedWriteSaysWhyAndStillHashesWhatItMeant) {
     link::RunOutcome outcome;
     outcome.failure = link::RunFailure::LinkFailed;
-    outcome.description = {model::TextId::StepFailed,
-                           {model::Message(model::TextId::HandshakeStep),
-                            model::Message(model::TextId::RadioSilent),
-                            model::Message(model::TextId::Nothing)}};
+    outcome.description = {
+        model::TextId::StepFailed,
+        {model::Message(model::TextId::HandshakeStep), model::Message(model::TextId::RadioSilent),
+         model::Message(model::TextId::Nothing)}};
     outcome.image = codec::MemoryImage();
     const LogRecord record = recordOfRun(link::RunMode::Write, outcome, {});
     EXPECT_EQ(record.operation, "write");
