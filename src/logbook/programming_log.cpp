@@ -110,17 +110,26 @@ QString ProgrammingLog::defaultPath() {
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kFileName);
 }
 
+QString ProgrammingLog::makeFolder(Message& error) const {
+    if (path_.isEmpty()) {
+        error = Message(TextId::NoDataFolder);
+        return {};
+    }
+    const QString folder = QFileInfo(path_).path();
+    if (!QDir().mkpath(folder)) {
+        error = {TextId::FolderNotMade, {model::quotedText(folder.toStdString())}};
+        return {};
+    }
+    return folder;
+}
+
 Message ProgrammingLog::append(const LogRecord& record) const {
     const auto notWritten = [this](Message reason) {
         const std::string name = path_.isEmpty() ? kFileName : path_.toStdString();
         return Message(TextId::LogNotWritten, {model::quotedText(name), std::move(reason)});
     };
-    if (path_.isEmpty()) {
-        return notWritten(Message(TextId::NoDataFolder));
-    }
-    const QString folder = QFileInfo(path_).path();
-    if (!QDir().mkpath(folder)) {
-        return notWritten({TextId::FolderNotMade, {model::quotedText(folder.toStdString())}});
+    if (Message error; makeFolder(error).isEmpty()) {
+        return notWritten(std::move(error));
     }
     // Not blocking: a FIFO in the log's place must not stall the run.
     Descriptor fd(::open(places::localPath(path_).c_str(),

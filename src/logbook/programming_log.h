@@ -27,6 +27,8 @@ public:
 
     explicit ProgrammingLog(QString path = defaultPath()) : path_(std::move(path)) {}
     const QString& path() const { return path_; }
+    // The log's folder, created when missing; empty, with `error` set, when it cannot be.
+    QString makeFolder(model::Message& error) const;
 
     // Appends `record`, after the header line when the file is new. Empty when it is in the
     // log; otherwise the warning, and the file is as it was.

@@ -162,6 +162,8 @@ void walkDialogs(MainWindow& window, const QString& language, QStringList& unnam
     walkModal([&] { window.fileCommands().newFile(); },
               language + QStringLiteral(" unsaved changes"), unnamed);
     window.document().markSaved();
+    walkModal([&] { window.showProgrammingLog(); }, language + QStringLiteral(" programming log"),
+              unnamed);
 
     HelpWindow help(&window);
     help.showGuide(QStringLiteral(HM3300_SOURCE_DIR "/help/user-guide.html"),
@@ -190,6 +192,8 @@ private slots:
             walkPages(*window, language->text(), unnamed);
             walkModal([&] { window->radioCommands().readFromRadio(); },
                       language->text() + QStringLiteral(" programming"), unnamed);
+            walkModal([&] { window->radioCommands().writeToRadio(); },
+                      language->text() + QStringLiteral(" programming several radios"), unnamed);
         }
         ::close(programEnd);
         ::close(radioEnd);

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(itemTexts(menu.languageMenu), QStringList({"中文", "English", "中文(繁體)"}));
         QCOMPARE(itemTexts(menu.skinMenu), QStringList({"蓝色一族", "钢板", "咖啡"}));
         QCOMPARE(itemTexts(menu.helpMenu),
-                 QStringList({"帮助(&H)", "备份文件夹(&B)", "关于(&A)..."}));
+                 QStringList({"帮助(&H)", "备份文件夹(&B)", "写频日志(&L)", "关于(&A)..."}));
         QCOMPARE(menu.readButton->text(), QStringLiteral("读频"));
         QCOMPARE(menu.writeButton->text(), QStringLiteral("写频"));
 

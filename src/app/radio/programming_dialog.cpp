@@ -1,5 +1,6 @@
 #include "app/radio/programming_dialog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -12,12 +13,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "app/dialogs/confirm_dialog.h"
 #include "app/document/document.h"
 #include "app/language/pack_text.h"
+#include "app/radio/fleet_panel.h"
 #include "app/shell/command_host.h"
+#include "app/shell/document_origin.h"
+#include "fleet/radio_identity.h"
 #include "link/link_trace.h"
+#include "logbook/programming_log.h"
 #include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
@@ -41,17 +48,22 @@ QString lastRunTracePath() {
 
 }  // namespace
 
-ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
+ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document,
+                                     std::unique_ptr<link::PortProvider> ports,
+                                     std::unique_ptr<link::Waiter> waiter)
     : QDialog(host.dialogParent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowCloseButtonHint),
       host_(host),
       document_(document),
-      session_(ports_, waiter_, document_.codeplug(), document_.texts()),
+      ports_(std::move(ports)),
+      waiter_(std::move(waiter)),
+      session_(*ports_, *waiter_, document_.codeplug(), document_.texts()),
       progressBar_(new QProgressBar),
       startButton_(new QPushButton),
       closeButton_(new QPushButton),
       pacing_(new QLabel),
-      status_(new QLabel) {
+      status_(new QLabel),
+      fleet_(new FleetPanel) {
     setObjectName(QStringLiteral("ProgrammingDialog"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
@@ -85,6 +97,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
     body->setContentsMargins(24, 28, 24, 20);
     body->setSpacing(16);
     body->addStretch();
+    body->addWidget(fleet_);
     body->addWidget(pacing_);
     body->addWidget(progressBar_);
     body->addLayout(buttons);
@@ -119,6 +132,10 @@ link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
     pacing_->setText(packText(document_.pack(), options.pacing == link::Pacing::Fast
                                                     ? model::TextId::FastLink
                                                     : model::TextId::StandardLink));
+    portPath_ = options.portPath;
+    fleet_->setVisible(mode == link::RunMode::Write);
+    fleet_->restart(document_.codeplug());
+    logWarned_ = false;
     // With no channel in the active band the session sets VFO/MR and MR freq./MR CH: the
     // option pages show them.
     const model::RadioSettings before = document_.settings();
@@ -143,9 +160,14 @@ QString ProgrammingDialog::pacingText() const {
 
 void ProgrammingDialog::applyLanguage() {
     closeButton_->setText(packText(document_.pack(), 2));
+    fleet_->applyLanguage(document_.pack());
 }
 
 void ProgrammingDialog::showEvent(QShowEvent* event) {
+    // A write has room for the fleet mode's panel.
+    if (!fleet_->isHidden()) {
+        setFixedHeight(kHeight + fleet_->sizeHint().height());
+    }
     QDialog::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -182,6 +204,19 @@ void ProgrammingDialog::startRun() {
     if (!session_.isOpen() || running_) {
         return;
     }
+    const bool writing = session_.mode() == link::RunMode::Write;
+    std::optional<fleet::RadioIdentity> identity;
+    if (writing && fleet_->isOn()) {
+        identity = fleet_->nextIdentity();
+        if (!identity) {
+            return;
+        }
+        // The radio gets its own ID; the document keeps its own.
+        session_.setWriteAdjustment(
+            [radio = *identity](model::Codeplug& copy) { fleet::giveIdentity(copy, radio); });
+    } else {
+        session_.setWriteAdjustment({});
+    }
     // Disabled before the port reset, so the run cannot be started twice while it waits.
     running_ = true;
     startButton_->setEnabled(false);
@@ -193,33 +228,63 @@ void ProgrammingDialog::startRun() {
     }
     link::LinkTrace trace(traceFile);
     session_.setTrace(traceFile ? &trace : nullptr);
+    const QDateTime startedAt = QDateTime::currentDateTime();
     QElapsedTimer elapsed;
     elapsed.start();
-    const link::RunOutcome outcome =
+    link::RunOutcome outcome =
         session_.run([this](int value, int /*maximum*/) { showProgress(value); });
     session_.setTrace(nullptr);
     startButton_->setEnabled(true);
     running_ = false;
+
+    logbook::RunFacts facts{startedAt,
+                            portPath_,
+                            host_.documentOrigin().file().toStdString(),
+                            identity ? identity->ownId : std::string(),
+                            elapsed.elapsed(),
+                            traceFile ? tracePath.toStdString() : std::string()};
+    if (!identity && (writing || outcome.ok())) {
+        facts.ownId = fleet::ownIdOf(document_.codeplug());
+    }
+    if (!writing) {
+        facts.codeplugFile.clear();  // a read goes into the window, not into a file
+    }
+    if (auto warning = keepInLog(outcome, facts); !warning.empty()) {
+        outcome.warnings.push_back(std::move(warning));
+    }
     if (exitRequested_) {
         emit runStoppedForExit();
         return;
     }
+    if (identity) {
+        fleet_->radioDone(outcome.ok(), withoutAccelerator(startButton_->text()));
+    }
     announceOutcome(outcome.ok());
     if (!outcome.ok()) {
         showGaugeFailed(true);
-        if (session_.mode() == link::RunMode::Read) {
+        if (!writing) {
             // The band ranges read before the failure were kept.
             document_.notifyBandsChanged();
         }
         reportFailure(outcome, traceFile ? tracePath : QString());
         return;
     }
-    if (session_.mode() == link::RunMode::Read) {
+    if (!writing) {
         // The read replaced the whole codeplug: every page shows it.
         document_.notifyReplaced();
     }
     emit runSucceeded(session_.mode(), elapsed.elapsed());
     reportWarnings(outcome);
+}
+
+model::Message ProgrammingDialog::keepInLog(const link::RunOutcome& outcome,
+                                            const logbook::RunFacts& facts) {
+    const model::Message warning =
+        logbook::ProgrammingLog().append(logbook::recordOfRun(session_.mode(), outcome, facts));
+    if (warning.empty() || std::exchange(logWarned_, true)) {
+        return {};
+    }
+    return warning;
 }
 
 void ProgrammingDialog::announceOutcome(bool succeeded) {

@@ -6,12 +6,15 @@
 // session's port when it closes. A failed run is reported through the ConfirmDialog, with
 // what failed as its detail and where the trace of the run was kept. For a screen reader the
 // gauge is named by the run it shows, and the start button, which has the keys after a run,
-// says how the run ended.
+// says how the run ended. A write may program several radios in a row (FleetPanel). Every
+// run is kept in the programming log; a log that cannot be written is a warning, once a
+// showing.
 
 #include <QDialog>
 #include <memory>
 
 #include "link/radio_session.h"
+#include "logbook/run_record.h"
 #include "port/event_loop_waiter.h"
 #include "port/serial_port.h"
 
@@ -23,6 +26,7 @@ namespace hm3300::app {
 
 class CommandHost;
 class Document;
+class FleetPanel;
 
 class ProgrammingDialog : public QDialog {
     Q_OBJECT
@@ -30,8 +34,13 @@ class ProgrammingDialog : public QDialog {
 public:
     static constexpr int kHeight = 220;
 
-    // A dialog of the host's window, created before the window's ConfirmDialog.
-    ProgrammingDialog(CommandHost& host, Document& document);
+    // A dialog of the host's window, created before the window's ConfirmDialog. The runs go
+    // through `ports` and wait with `waiter`: by default the serial devices and the event
+    // loop; the tests give a fake radio.
+    ProgrammingDialog(
+        CommandHost& host, Document& document,
+        std::unique_ptr<link::PortProvider> ports = std::make_unique<port::SerialPortProvider>(),
+        std::unique_ptr<link::Waiter> waiter = std::make_unique<port::EventLoopWaiter>());
     ~ProgrammingDialog() override;
 
     // Opens the radio session for runs in `mode` on `options`' port, with the gauge at 0 of
@@ -46,6 +55,7 @@ public:
     QProgressBar* gauge() const { return progressBar_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* closeButton() const { return closeButton_; }
+    FleetPanel* fleetPanel() const { return fleet_; }
     // Which pacing the runs of this showing use.
     QString pacingText() const;
     QString statusText() const;
@@ -76,14 +86,19 @@ private:
     void announceOutcome(bool succeeded);
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
     void reportWarnings(const link::RunOutcome& outcome);
+    // Appends the run's record to the programming log; the warning when it cannot, the
+    // first time in this showing.
+    model::Message keepInLog(const link::RunOutcome& outcome, const logbook::RunFacts& facts);
 
     CommandHost& host_;
     Document& document_;
     bool running_ = false;
     bool exitRequested_ = false;
+    bool logWarned_ = false;
+    std::string portPath_;  // the port of the prepared runs
 
-    port::SerialPortProvider ports_;
-    port::EventLoopWaiter waiter_;
+    std::unique_ptr<link::PortProvider> ports_;
+    std::unique_ptr<link::Waiter> waiter_;
     link::RadioSession session_;
 
     QProgressBar* progressBar_;
@@ -91,6 +106,7 @@ private:
     QPushButton* closeButton_;
     QLabel* pacing_;
     QLabel* status_;
+    FleetPanel* fleet_;
 };
 
 }  // namespace hm3300::app

@@ -128,6 +128,7 @@ MainMenu::MainMenu(QMainWindow& window) {
     helpMenu = addMenu(bar, 12);
     help = addItem(helpMenu, 12);
     backupsFolder = addItem(helpMenu, model::TextId::BackupsFolder);
+    programmingLog = addItem(helpMenu, model::TextId::ProgrammingLogItem);
     help->setShortcut(QKeySequence::HelpContents);
     about = helpMenu->addAction(QString());
 

@@ -62,7 +62,8 @@ struct MainMenu {
 
     QMenu* helpMenu;
     QAction* help;
-    QAction* backupsFolder;  // where every read is kept
+    QAction* backupsFolder;   // where every read is kept
+    QAction* programmingLog;  // every run with a radio
     QAction* about;
 
     // The tool bar.

@@ -179,6 +179,7 @@ void MainWindow::connectMenu() {
     }
     connect(menu_.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(menu_.backupsFolder, &QAction::triggered, this, &MainWindow::showBackupsFolder);
+    connect(menu_.programmingLog, &QAction::triggered, this, &MainWindow::showProgrammingLog);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 

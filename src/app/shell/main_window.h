@@ -35,6 +35,7 @@ class FunctionOptionsPage;
 class OtherFunctionsPage;
 class AboutDialog;
 class HelpWindow;
+class ProgrammingLogDialog;
 class ConfirmDialog;
 class ProgrammingDialog;
 class FileCommands;
@@ -117,6 +118,10 @@ public:
     void showHelp();
     // Help → "Backups folder": the folder of the backups, in the desktop's file manager.
     void showBackupsFolder();
+    // Help → "Programming log": every run with a radio, newest first; its button opens the
+    // log's folder.
+    void showProgrammingLog();
+    ProgrammingLogDialog* programmingLogDialog() const { return programmingLog_; }
     void showAbout();
 
     // SIGTERM or SIGHUP, as a logout sends them (main.cpp connects them): a run in progress
@@ -185,6 +190,9 @@ private:
     // A warning box with the caption WarnTitle: the help or the backups folder could not be
     // shown.
     void showWarning(const QString& text);
+    // Opens `folder` in the desktop's file manager; when it cannot be, or is empty for
+    // `error`, warns with the text `failedText`.
+    void openFolder(const QString& folder, const model::Message& error, int failedText);
 
     StartOptions options_;
     QString settingsFolder_;
@@ -211,7 +219,8 @@ private:
     DtmfPage* dtmfPage_ = nullptr;
     OtherFunctionsPage* otherFunctionsPage_ = nullptr;
     AboutDialog* about_ = nullptr;
-    HelpWindow* help_ = nullptr;  // made when first asked for
+    HelpWindow* help_ = nullptr;                      // made when first asked for
+    ProgrammingLogDialog* programmingLog_ = nullptr;  // the same
     FileCommands* files_ = nullptr;
     CsvCommands* csv_ = nullptr;
     PrintCommands* print_ = nullptr;
