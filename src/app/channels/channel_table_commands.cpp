@@ -34,7 +34,7 @@ ChannelTableCommands::ChannelTableCommands(ChannelEditing& editing, ChannelGrid&
       singleHead_(std::move(singleHead)) {}
 
 bool ChannelTableCommands::begin() {
-    const bool committed = editing_.commit();
+    const bool committed = editing_.commitPending();
     grid_.hideOverlayEditors();
     return committed;
 }

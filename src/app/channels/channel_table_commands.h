@@ -44,8 +44,8 @@ signals:
     void done(const QString& message);
 
 private:
-    // Commits a pending edit and closes the grid's editors; false when the edit cannot be
-    // finished (it is reported).
+    // Commits a pending edit (a channel no one touched is not moved into the band) and
+    // closes the grid's editors; false when the edit cannot be finished (it is reported).
     bool begin();
     // The rows selected, when there are several; none stands for the whole table.
     std::vector<int> rowsToOrder() const;
