@@ -7,6 +7,7 @@
 #include "editor/channel_changes.h"
 #include "editor/channel_commit.h"
 #include "editor/channel_values.h"
+#include "model/number_ranges.h"
 #include "model/quoted_text.h"
 
 namespace hm3300::cli {
@@ -363,7 +364,7 @@ std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
         return usage(channels.single ? "channel " + std::to_string(channels.rows.front()) +
                                            " is empty: give rx=FREQUENCY to create it before " +
                                            std::string(others->settable->name)
-                                     : "no channel among " + describeRows(channels.rows) +
+                                     : "no channel among " + model::numberRanges(channels.rows) +
                                            " exists: nothing to set");
     }
     passedOver = std::move(outcome.emptyRows);

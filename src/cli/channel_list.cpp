@@ -53,20 +53,4 @@ std::optional<ChannelList> parseChannelList(std::string_view word) {
     return list;
 }
 
-std::string describeRows(const std::vector<int>& rows) {
-    std::string text;
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t last = i;
-        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) {
-            ++last;
-        }
-        text += (text.empty() ? "" : ", ") + std::to_string(rows[i]);
-        if (last > i) {
-            text += "-" + std::to_string(rows[last]);
-        }
-        i = last + 1;
-    }
-    return text;
-}
-
 }  // namespace hm3300::cli

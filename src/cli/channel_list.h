@@ -3,7 +3,6 @@
 // such as "1-20,25", or "all".
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +25,5 @@ std::optional<ChannelList> parseChannelList(std::string_view word);
 // What a channel list may be, for messages.
 inline constexpr std::string_view kChannelLists =
     "a channel number from 1 to 128, a list with ranges such as 1-20,25, or all";
-
-// The rows as the command line names them: "1-20, 25".
-std::string describeRows(const std::vector<int>& rows);
 
 }  // namespace hm3300::cli

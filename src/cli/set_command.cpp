@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
+#include "model/number_ranges.h"
 
 namespace hm3300::cli {
 
@@ -23,7 +24,7 @@ int set(const Arguments& arguments, CommandContext& context) {
         return assignChannelFields(opened.codeplug, opened.texts, *channels, fields, passedOver);
     });
     if (status == ExitStatus::Success && !passedOver.empty()) {
-        std::cerr << "hm3300d-cli: channels " << describeRows(passedOver)
+        std::cerr << "hm3300d-cli: channels " << model::numberRanges(passedOver)
                   << " are empty and were left as they are\n";
     }
     return status;
