@@ -228,6 +228,12 @@ private slots:
         pressKey(Qt::Key_Escape);
         QVERIFY(!bar.isVisible());
         QCOMPARE(QApplication::focusWidget(), &editing.grid());
+        // F3 goes on with the text looked for last, and shows it.
+        bar.query()->setText(QStringLiteral("446"));
+        pressKey(Qt::Key_F3);
+        QVERIFY(bar.isVisible());
+        QCOMPARE(editing.grid().selectedRows(), std::vector<int>{2});
+        QCOMPARE(QApplication::focusWidget(), &editing.grid());
     }
 };
 

@@ -77,6 +77,8 @@ void ChannelFindBar::findNext() {
         open();
         return;
     }
+    // F3 after the bar was closed goes on with its text, which shows what is looked for.
+    show();
     const int current = editing_.state().currentLine;
     const int after = text == lastQuery_ ? current : current - 1;
     lastQuery_ = text;

@@ -27,7 +27,8 @@ public:
 
     // Shows the bar with its text chosen, ready to be typed over.
     void open();
-    // The next channel that matches; with nothing to look for, the bar opens.
+    // The next channel that matches, with the bar shown; with nothing to look for, the bar
+    // opens.
     void findNext();
 
     void applyLanguage(const model::LanguagePack& pack);
