@@ -1,7 +1,7 @@
 #pragma once
-// The values the desk's operations (sort, find, the many-channel edit) read from and write
+// The values that sorting, finding and setting many channels at once read from and write
 // into a channel, whatever language its words are in. Channels hold texts; these are the
-// few places that turn them into values and back.
+// places that turn them into values and back.
 
 #include <optional>
 #include <string>

@@ -289,7 +289,7 @@ inline constexpr int SheetChannels = 805;  // "%1" channels of "%2"
 inline constexpr int SheetNoChannels = 806;
 inline constexpr int SheetSettings = 807;
 
-// The dealer's desk: the Edit menu's sort, close gaps, set for selected channels and find,
+// Many channels at once: the Edit menu's sort, close gaps, set for selected channels and find,
 // the dialog that sets many channels at once, and what they say.
 inline constexpr int SortChannels = 980;  // the submenu, and its three items 981-983
 inline constexpr int SortByRxFreq = 981;

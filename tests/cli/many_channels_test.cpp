@@ -45,7 +45,7 @@ std::vector<std::string> commandLine(const std::string& line, const std::string&
     return words;
 }
 
-class DeskCommandsTest : public ::testing::Test {
+class ManyChannelsTest : public ::testing::Test {
 protected:
     TemporaryFolder folder;
     const model::Codeplug sample = codeplugIn(kSample);
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(DeskCommandsTest, SetChangesTheChannelsOfAListAndPassesOverTheEmptyOnes) {
+TEST_F(ManyChannelsTest, SetChangesTheChannelsOfAListAndPassesOverTheEmptyOnes) {
     const std::string path = copyOfSample();
     const CliResult result =
         runCli(commandLine("set FILE 1-3,10,12-14 power=low scan=off vox=on", path), folder);
@@ -75,7 +75,7 @@ TEST_F(DeskCommandsTest, SetChangesTheChannelsOfAListAndPassesOverTheEmptyOnes) 
     }
 }
 
-TEST_F(DeskCommandsTest, AnOffsetGoesThroughTheRasterOrIsRefusedWithTheChannelsNamed) {
+TEST_F(ManyChannelsTest, AnOffsetGoesThroughTheRasterOrIsRefusedWithTheChannelsNamed) {
     const std::string path = copyOfSample();
     ASSERT_EQ(runCli(commandLine("set FILE 1,2 offset=+5", path), folder).status, 0);
     ASSERT_EQ(runCli(commandLine("set FILE 4 offset=simplex txtone=off", path), folder).status, 0);
@@ -100,7 +100,7 @@ TEST_F(DeskCommandsTest, AnOffsetGoesThroughTheRasterOrIsRefusedWithTheChannelsN
     EXPECT_EQ(readBytes(path), before);
 }
 
-TEST_F(DeskCommandsTest, ListsThatCannotBeSetExitWithStatusTwoAndWriteNothing) {
+TEST_F(ManyChannelsTest, ListsThatCannotBeSetExitWithStatusTwoAndWriteNothing) {
     const std::string path = copyOfSample();
     struct Case {
         const char* line;
@@ -126,7 +126,7 @@ TEST_F(DeskCommandsTest, ListsThatCannotBeSetExitWithStatusTwoAndWriteNothing) {
     }
 }
 
-TEST_F(DeskCommandsTest, SortOrdersWholeChannelsByEachKey) {
+TEST_F(ManyChannelsTest, SortOrdersWholeChannelsByEachKey) {
     struct Case {
         const char* arguments;
         const char* expected;
@@ -156,7 +156,7 @@ TEST_F(DeskCommandsTest, SortOrdersWholeChannelsByEachKey) {
     EXPECT_EQ(codeplugIn(byFrequency).channels.row(1), sample.channels.row(10));
 }
 
-TEST_F(DeskCommandsTest, CompactClosesTheGapsInTheirOrder) {
+TEST_F(ManyChannelsTest, CompactClosesTheGapsInTheirOrder) {
     const std::string path = copyOfSample();
     ASSERT_EQ(runCli(commandLine("clear FILE 2", path), folder).status, 0);
     ASSERT_EQ(runCli(commandLine("clear FILE 5", path), folder).status, 0);
