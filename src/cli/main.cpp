@@ -21,9 +21,9 @@ namespace hm3300::cli {
 
 namespace {
 
-std::array<const Command*, 11> commands() {
-    return {&checkCommand(), &convertCommand(), &showCommand(),   &setCommand(),
-            &clearCommand(), &exportCommand(),  &importCommand(), &printCommand(),
+std::array<const Command*, 13> commands() {
+    return {&checkCommand(), &convertCommand(), &showCommand(),   &setCommand(),    &clearCommand(),
+            &sortCommand(),  &compactCommand(), &exportCommand(), &importCommand(), &printCommand(),
             &readCommand(),  &writeCommand(),   &portsCommand()};
 }
 

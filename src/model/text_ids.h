@@ -328,10 +328,37 @@ inline constexpr int RetryOrNextRadio = 954;  // "%1" the own ID, "%2" the start
 inline constexpr int EnterNextOwnId = 955;
 inline constexpr int LastOwnIdOfDigits = 956;  // "%1" the own ID, "%2" its digits
 
+// Many channels at once: the Edit menu's sort, close gaps, set for selected channels and find,
+// the dialog that sets many channels at once, and what they say.
+inline constexpr int SortChannels = 980;  // the submenu, and its three items 981-983
+inline constexpr int SortByRxFreq = 981;
+inline constexpr int SortByAlias = 982;
+inline constexpr int SortByTone = 983;
+inline constexpr int CloseGaps = 984;
+inline constexpr int SetForSelected = 985;
+inline constexpr int FindChannel = 986;
+inline constexpr int FindNext = 987;
+inline constexpr int ChangesTitle = 988;  // the dialog's caption
+inline constexpr int ChangesIntro = 989;  // "%1" channels
+inline constexpr int LeaveAsIs = 990;
+inline constexpr int TransmitOffset = 991;
+inline constexpr int Simplex = 992;
+inline constexpr int OffsetAbove = 993;
+inline constexpr int OffsetBelow = 994;
+inline constexpr int Megahertz = 995;
+inline constexpr int NoChannelSelected = 996;
+inline constexpr int ChangesRefused = 997;      // heads the channels named below it
+inline constexpr int RefusedUnreadable = 998;   // "%1" channel, "%2" its receive frequency
+inline constexpr int RefusedOutsideBand = 999;  // "%1" channel, "%2" frequency, "%3"-"%4" MHz
+inline constexpr int ChannelsChanged = 1000;    // "%1" channels
+inline constexpr int FindLabel = 1001;
+inline constexpr int FindPlaceholder = 1002;
+inline constexpr int NoChannelMatches = 1003;  // "%1" what was looked for
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 397> kAll{
+inline constexpr std::array<int, 421> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -358,7 +385,9 @@ inline constexpr std::array<int, 397> kAll{
     670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683,
     800, 801, 802, 803, 804, 805, 806, 807,
     920, 921, 922, 923, 924, 925, 926, 927, 928, 929, 930, 931, 932, 933, 934, 935, 936, 937, 938,
-    939, 940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950, 951, 952, 953, 954, 955, 956};
+    939, 940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950, 951, 952, 953, 954, 955, 956,
+    980, 981, 982, 983, 984, 985, 986, 987, 988, 989, 990, 991, 992, 993, 994, 995, 996, 997, 998,
+    999, 1000, 1001, 1002, 1003};
 // clang-format on
 
 }  // namespace hm3300::model::TextId

@@ -95,6 +95,12 @@ private slots:
                                                         "插入空行(&I)",
                                                         "删除行(&D)",
                                                         "-",
+                                                        "信道排序(&S)",
+                                                        "消除空行(&L)",
+                                                        "批量设置所选信道(&H)...",
+                                                        "查找(&F)...",
+                                                        "查找下一个(&N)",
+                                                        "-",
                                                         "频率读出(&R)",
                                                         "频率写入(&W)",
                                                         "-",
@@ -106,6 +112,8 @@ private slots:
                                                         "侧键设定",
                                                         "-",
                                                         "其它功能(&T)"}));
+        QCOMPARE(itemTexts(menu.sortMenu),
+                 QStringList({"按接收频率(&R)", "按信道别名(&N)", "按亚音(&T)"}));
         QCOMPARE(itemTexts(menu.optionsMenu), QStringList({"通信端口(&C)", "通信方式", "Language",
                                                            "皮肤(&S)", "-", "快速连接"}));
         QVERIFY(menu.fastLink->isCheckable() && !menu.fastLink->isChecked());

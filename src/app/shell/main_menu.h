@@ -42,6 +42,13 @@ struct MainMenu {
     QAction* pasteRows;
     QAction* insertRow;
     QAction* deleteRows;
+    // The commands on many channels at once, and find (Ctrl+F, F3).
+    QMenu* sortMenu;
+    std::array<QAction*, 3> sortBy;  // receive frequency, alias, tone
+    QAction* closeGaps;
+    QAction* setForSelected;
+    QAction* find;
+    QAction* findNext;
     QAction* read;  // the Read and Write commands
     QAction* write;
     // The items that show the pages 0 ... 5.

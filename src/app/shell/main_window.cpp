@@ -84,6 +84,7 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
     message_ = new ConfirmDialog(document_, this);
     connectChannelEditing();
     connectRowCommands();
+    connectTableCommands();
     connect(&document_, &Document::historyChanged, this, &MainWindow::followHistory);
     connect(&document_, &Document::channelsChanged, this, &MainWindow::followHistory);
     followHistory();

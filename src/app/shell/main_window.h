@@ -27,6 +27,7 @@ namespace hm3300::app {
 class ChannelEditPage;
 class ChannelEditing;
 class RowCommands;
+class ChannelTableCommands;
 class ChannelPage;
 class DocumentOrigin;
 class DocumentView;
@@ -115,6 +116,7 @@ public:
     void undo();
     void redo();
     RowCommands& rowCommands() const { return *rowCommands_; }
+    ChannelTableCommands& tableCommands() const { return *tableCommands_; }
     void showHelp();
     // Help → "Backups folder": the folder of the backups, in the desktop's file manager.
     void showBackupsFolder();
@@ -159,6 +161,8 @@ private:
     // editors laid over cells that may change close.
     void finishTypingForHistory();
     void connectRowCommands();
+    // Sort, close gaps, set for selected channels, and find.
+    void connectTableCommands();
     // The channel editor's part of the confirmation dialog's OK.
     void followConfirmation(editor::ConfirmOutcome outcome);
     void connectChannelEditing();
@@ -200,6 +204,7 @@ private:
     Document document_;
     ChannelEditing* editing_;
     RowCommands* rowCommands_ = nullptr;
+    ChannelTableCommands* tableCommands_ = nullptr;
     AppSettings settings_;
     // The devices behind the port numbers in this session (settings_ holds the stored ones).
     std::array<QString, kPortCount> portPaths_;
