@@ -11,7 +11,7 @@ Arguments::Arguments(std::vector<std::string> words, std::set<std::string> value
             if (i + 1 == words.size()) {
                 error_ = word + " needs a value";
             } else {
-                values_[word] = words[++i];
+                values_[word].push_back(words[++i]);
             }
         } else if (switches.contains(word)) {
             switches_.insert(word);
@@ -28,7 +28,12 @@ std::optional<std::string> Arguments::value(const std::string& option) const {
     if (it == values_.end()) {
         return std::nullopt;
     }
-    return it->second;
+    return it->second.back();
+}
+
+std::vector<std::string> Arguments::values(const std::string& option) const {
+    const auto it = values_.find(option);
+    return it == values_.end() ? std::vector<std::string>{} : it->second;
 }
 
 bool Arguments::has(const std::string& option) const {

@@ -20,12 +20,14 @@ public:
     const std::string& error() const { return error_; }
     bool helpRequested() const { return has("--help"); }
 
+    // The last value given to `option`, and all of them in order.
     std::optional<std::string> value(const std::string& option) const;
+    std::vector<std::string> values(const std::string& option) const;
     bool has(const std::string& option) const;
     const std::vector<std::string>& positional() const { return positional_; }
 
 private:
-    std::map<std::string, std::string> values_;
+    std::map<std::string, std::vector<std::string>> values_;
     std::set<std::string> switches_;
     std::vector<std::string> positional_;
     std::string error_;

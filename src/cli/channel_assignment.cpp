@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "editor/cell_key_filters.h"
+#include "editor/channel_changes.h"
 #include "editor/channel_commit.h"
-#include "editor/grid_editing.h"
+#include "editor/channel_values.h"
+#include "model/number_ranges.h"
 #include "model/quoted_text.h"
-#include "model/tone_list.h"
 
 namespace hm3300::cli {
 
@@ -16,9 +16,8 @@ namespace {
 
 using model::ChannelField;
 using model::ValueKind;
-namespace Column = editor::GridColumn;
 
-enum class FieldKind { Frequency, Tone, Word, Alias };
+enum class FieldKind { Frequency, Offset, Tone, Word, Alias };
 
 // A value word in English, lower case, and the value it stands for.
 struct Word {
@@ -41,7 +40,7 @@ struct SettableField {
     std::span<const Word> words = {};
 };
 
-constexpr std::array<SettableField, 14> kFields{{
+constexpr std::array<SettableField, 15> kFields{{
     {"rx", FieldKind::Frequency, ChannelField::RxFreq},
     {"tx", FieldKind::Frequency, ChannelField::TxFreq},
     {"rxtone", FieldKind::Tone, ChannelField::RxTone},
@@ -56,6 +55,7 @@ constexpr std::array<SettableField, 14> kFields{{
     {"tailelim", FieldKind::Word, ChannelField::TailElim, kSwitchWords},
     {"vox", FieldKind::Word, ChannelField::Vox, kSwitchWords},
     {"voice", FieldKind::Word, ChannelField::VoiceMode, kVoiceWords},
+    {"offset", FieldKind::Offset, ChannelField::TxFreq},
 }};
 
 struct Assignment {
@@ -105,14 +105,11 @@ std::string wordList(std::span<const Word> words) {
 }
 
 std::string fieldNames() {
-    std::string names;
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        names += (i == 0                    ? ""
-                  : i + 1 == kFields.size() ? " or "
-                                            : ", ") +
-                 std::string(kFields[i].name);
+    std::vector<std::string_view> names;
+    for (const SettableField& settable : kFields) {
+        names.push_back(settable.name);
     }
-    return names;
+    return alternatives(names);
 }
 
 // The value a word stands for: the English word in any case, or a value word of any
@@ -135,21 +132,23 @@ std::optional<ValueKind> valueOf(const SettableField& settable, std::string_view
 
 // The tone list entry of a tone text: "off" (or the off word of any language), a CTCSS
 // tone such as "88.5", a DCS code such as "D023N" in either case.
-std::optional<int> toneIndex(std::string_view value, const model::ValueTexts& texts) {
-    static constexpr std::array<ValueKind, 1> kOff{ValueKind::Off};
-    if (lowerCase(value) == "off" || model::recognise(value, kOff)) {
+std::optional<int> toneIndex(std::string_view value) {
+    if (lowerCase(value) == "off") {
         return 0;
     }
     std::string tone(value);
     std::transform(tone.begin(), tone.end(), tone.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    const int index = model::ToneList::indexOf(tone, texts.OffText);
-    return index > 0 ? std::optional<int>(index) : std::nullopt;
+    return editor::toneIndexOfText(tone);
+}
+
+// "+5", "-0.6" or "simplex", in MHz.
+std::optional<editor::FrequencyUnits> offsetOf(std::string_view value) {
+    return lowerCase(value) == "simplex" ? 0 : editor::parseOffset(value);
 }
 
 // Checks a value before anything is changed.
-std::optional<AssignmentError> checkValue(const Assignment& assignment,
-                                          const model::ValueTexts& texts) {
+std::optional<AssignmentError> checkValue(const Assignment& assignment) {
     const SettableField& settable = *assignment.settable;
     const std::string& value = assignment.value;
     const std::string field(settable.name);
@@ -162,8 +161,15 @@ std::optional<AssignmentError> checkValue(const Assignment& assignment,
                                             : ", or nothing for the receive frequency"));
             }
             return std::nullopt;
+        case FieldKind::Offset:
+            if (!offsetOf(value)) {
+                return usage("unknown offset value " + quoted(value) +
+                             ": give MHz above (+5) or below (-0.6) the receive frequency, or "
+                             "simplex");
+            }
+            return std::nullopt;
         case FieldKind::Tone:
-            if (!toneIndex(value, texts)) {
+            if (!toneIndex(value)) {
                 return usage("unknown " + field + " value " + quoted(value) +
                              ": give off, a CTCSS tone from 63.0 to 254.1 such as 88.5, or a "
                              "DCS code such as D023N or D023I");
@@ -187,79 +193,110 @@ std::optional<AssignmentError> checkValue(const Assignment& assignment,
     return std::nullopt;
 }
 
-std::optional<AssignmentError> unreadable(const editor::EditError& error) {
+AssignmentError unreadable(const editor::EditError& error) {
     const std::string what = error.kind == editor::EditError::Kind::UnreadableBand
                                  ? "the band " + quoted(error.text) +
                                        " cannot be read as a frequency range such as 400-470MHz"
                                  : "the frequency " + quoted(error.text) + " is not a number";
-    return AssignmentError{AssignmentError::Kind::Unreadable, what};
+    return {AssignmentError::Kind::Unreadable, what};
 }
 
-// A frequency as typed and committed in the grid's cell; an empty receive frequency deletes
-// the channel, an empty transmit frequency takes the receive frequency.
-std::optional<AssignmentError> assignFrequency(model::Codeplug& codeplug,
-                                               const model::ValueTexts& texts, int number,
-                                               ChannelField field, const std::string& value) {
-    codeplug.channels.row(number)[field] = value;
-    const int column = field == ChannelField::RxFreq ? Column::RxFreq : Column::TxFreq;
-    if (auto error =
-            editor::commitEdit(editor::EditState{.currentLine = number, .editColumn = column},
-                               codeplug, texts)
-                .error) {
+// The receive frequency as typed and committed in the grid's cell; an empty one deletes the
+// channel.
+std::optional<AssignmentError> assignReceiveFrequency(model::Codeplug& codeplug,
+                                                      const model::ValueTexts& texts, int number,
+                                                      const std::string& value) {
+    codeplug.channels.row(number)[ChannelField::RxFreq] = value;
+    const editor::EditState state{.currentLine = number, .editColumn = editor::GridColumn::RxFreq};
+    if (auto error = editor::commitEdit(state, codeplug, texts).error) {
         return unreadable(*error);
     }
     return std::nullopt;
 }
 
-std::optional<AssignmentError> assign(model::Codeplug& codeplug, const model::ValueTexts& texts,
-                                      int number, const Assignment& assignment) {
-    const SettableField& settable = *assignment.settable;
-    model::Channel& channel = codeplug.channels.row(number);
-    if (settable.field == ChannelField::RxFreq) {
-        return assignFrequency(codeplug, texts, number, settable.field, assignment.value);
+// A value word's change of its field.
+void addWordChange(editor::ChannelChanges& changes, ChannelField field, ValueKind value) {
+    const bool on = value == ValueKind::On;
+    switch (field) {
+        case ChannelField::Power:
+            changes.power = value;
+            break;
+        case ChannelField::Bandwidth:
+            changes.bandwidth = value;
+            break;
+        case ChannelField::VoiceMode:
+            changes.voiceMode = value;
+            break;
+        case ChannelField::ScanAdd:
+            changes.scanAdd = on;
+            break;
+        case ChannelField::Dtmf:
+            changes.dtmf = on;
+            break;
+        case ChannelField::PttId:
+            changes.pttId = on;
+            break;
+        case ChannelField::TailElim:
+            changes.tailElim = on;
+            break;
+        case ChannelField::Vox:
+            changes.vox = on;
+            break;
+        case ChannelField::BusyLock:
+            changes.busyLock = on;
+            break;
+        default:
+            break;
     }
-    if (!channel.exists()) {
-        return usage("channel " + std::to_string(number) +
-                     " is empty: give rx=FREQUENCY to create it before " +
-                     std::string(settable.name));
-    }
-    switch (settable.kind) {
-        case FieldKind::Frequency:
-            return assignFrequency(codeplug, texts, number, settable.field, assignment.value);
-        case FieldKind::Tone: {
-            const int column =
-                settable.field == ChannelField::RxTone ? Column::RxTone : Column::TxTone;
-            editor::chooseTone(
-                editor::EditState{.currentLine = number, .editColumn = column, .editRow = number},
-                codeplug.channels, *toneIndex(assignment.value, texts), texts);
-            return std::nullopt;
+}
+
+// The changes of every assignment but rx, each checked already.
+editor::ChannelChanges channelChanges(const std::vector<Assignment>& assignments) {
+    editor::ChannelChanges changes;
+    for (const auto& [settable, value] : assignments) {
+        switch (settable->kind) {
+            case FieldKind::Frequency:
+                if (settable->field == ChannelField::TxFreq) {
+                    changes.txFreq = value;
+                }
+                break;
+            case FieldKind::Offset:
+                changes.txOffset = offsetOf(value);
+                break;
+            case FieldKind::Tone:
+                (settable->field == ChannelField::RxTone ? changes.rxTone : changes.txTone) =
+                    toneIndex(value);
+                break;
+            case FieldKind::Word:
+                addWordChange(changes, settable->field, *valueOf(*settable, value));
+                break;
+            case FieldKind::Alias:
+                changes.alias = value;
+                break;
         }
-        case FieldKind::Word:
-            channel[settable.field] = texts.text(*valueOf(settable, assignment.value));
-            return std::nullopt;
-        case FieldKind::Alias:
-            channel[settable.field] = editor::filterAlias(assignment.value);
-            return std::nullopt;
     }
-    return std::nullopt;
+    return changes;
 }
 
-}  // namespace
-
-std::optional<int> parseChannelNumber(std::string_view word) {
-    int number = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (word.empty() || ec != std::errc{} || end != word.data() + word.size() || number < 1 ||
-        number > model::ChannelTable::kRows) {
-        return std::nullopt;
+// Why channels cannot take an offset, naming each.
+AssignmentError refusal(const std::vector<editor::RefusedChannel>& refused,
+                        const model::Codeplug& codeplug) {
+    std::string message = "nothing was changed:";
+    for (const editor::RefusedChannel& channel : refused) {
+        message += " channel " + std::to_string(channel.row);
+        message +=
+            channel.reason == editor::RefusedChannel::Reason::UnreadableReceive
+                ? " has the receive frequency " + quoted(channel.text) + ", which is not a number;"
+                : " would transmit on " + channel.text + ", outside " +
+                      model::activeReceiveBand(codeplug).selectedText() + ";";
     }
-    return number;
+    message.back() = '.';
+    return usage(message);
 }
 
-std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
-                                                   const model::ValueTexts& texts, int number,
-                                                   const std::vector<std::string>& words) {
-    std::vector<Assignment> assignments;
+// The words as checked assignments, rx first.
+std::optional<AssignmentError> parseAssignments(const std::vector<std::string>& words,
+                                                std::vector<Assignment>& assignments) {
     for (const std::string& word : words) {
         const std::size_t equals = word.find('=');
         if (equals == std::string::npos) {
@@ -271,18 +308,66 @@ std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
                          fieldNames());
         }
         assignments.push_back({settable, word.substr(equals + 1)});
-        if (auto error = checkValue(assignments.back(), texts)) {
+        if (auto error = checkValue(assignments.back())) {
             return error;
         }
     }
-    std::stable_partition(assignments.begin(), assignments.end(), [](const Assignment& a) {
-        return a.settable->field == ChannelField::RxFreq;
-    });
-    for (const Assignment& assignment : assignments) {
-        if (auto error = assign(codeplug, texts, number, assignment)) {
+    const auto named = [&](std::string_view name) {
+        return std::any_of(assignments.begin(), assignments.end(),
+                           [name](const Assignment& a) { return a.settable->name == name; });
+    };
+    if (named("tx") && named("offset")) {
+        return usage("give tx or offset, not both: both set the transmit frequency");
+    }
+    std::stable_partition(assignments.begin(), assignments.end(),
+                          [](const Assignment& a) { return a.settable->name == "rx"; });
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
+                                                   const model::ValueTexts& texts,
+                                                   const ChannelList& channels,
+                                                   const std::vector<std::string>& words,
+                                                   std::vector<int>& passedOver) {
+    std::vector<Assignment> assignments;
+    if (auto error = parseAssignments(words, assignments)) {
+        return error;
+    }
+    auto others = assignments.begin();
+    while (others != assignments.end() && others->settable->name == "rx") {
+        if (!channels.single) {
+            return usage(
+                "rx creates, moves or deletes one channel: give a single channel "
+                "number for it");
+        }
+        if (auto error =
+                assignReceiveFrequency(codeplug, texts, channels.rows.front(), others->value)) {
             return error;
         }
+        ++others;
     }
+    if (others == assignments.end()) {
+        return std::nullopt;
+    }
+    const editor::ChannelChanges changes = channelChanges({others, assignments.end()});
+    editor::ChangesOutcome outcome =
+        editor::applyChannelChanges(codeplug, channels.rows, changes, texts);
+    if (outcome.error) {
+        return unreadable(*outcome.error);
+    }
+    if (!outcome.refused.empty()) {
+        return refusal(outcome.refused, codeplug);
+    }
+    if (outcome.emptyRows.size() == channels.rows.size()) {
+        return usage(channels.single ? "channel " + std::to_string(channels.rows.front()) +
+                                           " is empty: give rx=FREQUENCY to create it before " +
+                                           std::string(others->settable->name)
+                                     : "no channel among " + model::numberRanges(channels.rows) +
+                                           " exists: nothing to set");
+    }
+    passedOver = std::move(outcome.emptyRows);
     return std::nullopt;
 }
 

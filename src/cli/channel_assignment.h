@@ -1,38 +1,39 @@
 #pragma once
-// The channel edits of `set` and `clear`: FIELD=VALUE words applied to one channel by the
+// The channel edits of `set`: FIELD=VALUE words applied to one channel or to many by the
 // rules the window's channel editor follows (editor/), so that a script gets exactly the
-// channel an operator typing the same values would get.
+// channels an operator typing the same values, or setting them for the selected channels,
+// would get.
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "cli/channel_list.h"
 #include "model/codeplug.h"
 #include "model/value_texts.h"
 
 namespace hm3300::cli {
 
-// "1" ... "128" (leading zeros allowed).
-std::optional<int> parseChannelNumber(std::string_view word);
-// What a channel number may be, for messages.
-inline constexpr std::string_view kChannelNumbers = "a channel number from 1 to 128";
-
 struct AssignmentError {
     enum class Kind {
-        Usage,       // an unknown field or value, or a field of a channel that does not exist
+        Usage,       // an unknown field or value, a field of a channel that does not exist,
+                     // or a change a channel cannot take
         Unreadable,  // the file's band or a frequency in it cannot be read as numbers
     };
     Kind kind;
     std::string message;
 };
 
-// Applies the FIELD=VALUE `words` to channel `number`: `rx` first, so that it can create
-// the channel the other fields belong to, then the others in their order. Value words of
-// any language are taken; the channel holds those of `texts`. On an error the codeplug may
-// be half edited and must not be saved.
+// Applies the FIELD=VALUE `words` to the channels of `channels`. One channel named alone
+// takes `rx` first, which can create it or delete it, and then the other fields, which need
+// the channel. A list or a range takes every field but `rx` and gives it to the channels
+// that exist among its rows; the rows without a channel are passed over and listed in
+// `passedOver`. Value words of any language are taken; the channels hold those of `texts`.
+// On an error the codeplug may be half edited and must not be saved.
 std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
-                                                   const model::ValueTexts& texts, int number,
-                                                   const std::vector<std::string>& words);
+                                                   const model::ValueTexts& texts,
+                                                   const ChannelList& channels,
+                                                   const std::vector<std::string>& words,
+                                                   std::vector<int>& passedOver);
 
 }  // namespace hm3300::cli

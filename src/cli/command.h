@@ -43,6 +43,8 @@ const Command& exportCommand();
 const Command& importCommand();
 const Command& portsCommand();
 const Command& printCommand();
+const Command& sortCommand();
+const Command& compactCommand();
 
 // Prints `message` and the command's usage line to stderr; returns the usage exit status.
 int usageError(const Command& command, const std::string& message);

@@ -21,10 +21,11 @@ namespace hm3300::cli {
 
 namespace {
 
-std::array<const Command*, 13> commands() {
-    return {&checkCommand(), &convertCommand(), &showCommand(),   &diffCommand(),  &setCommand(),
-            &clearCommand(), &exportCommand(),  &importCommand(), &printCommand(), &readCommand(),
-            &writeCommand(), &verifyCommand(),  &portsCommand()};
+std::array<const Command*, 15> commands() {
+    return {&checkCommand(),  &convertCommand(), &showCommand(),  &diffCommand(),
+            &setCommand(),    &clearCommand(),   &sortCommand(),  &compactCommand(),
+            &exportCommand(), &importCommand(),  &printCommand(), &readCommand(),
+            &writeCommand(),  &verifyCommand(),  &portsCommand()};
 }
 
 void printOverview(std::ostream& out) {

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <csignal>
+#include <QElapsedTimer>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,7 +12,10 @@
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
+#include "cli/stop_signals.h"
+#include "fleet/radio_identity.h"
 #include "link/link_trace.h"
+#include "logbook/programming_log.h"
 #include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "port/event_loop_waiter.h"
@@ -22,41 +25,10 @@ namespace hm3300::cli {
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-extern "C" void requestStop(int signal) {
-    stopSignal = signal;
+std::string absolute(const std::string& path) {
+    std::error_code error;
+    return path.empty() ? path : std::filesystem::absolute(path, error).string();
 }
-
-// Ctrl-C, SIGTERM and SIGHUP (the terminal closed) ask the run to stop while the handlers
-// are installed; a second one ends the program at once, as it would without them.
-class StopSignals {
-public:
-    StopSignals() {
-        stopSignal = 0;
-        struct sigaction action {};
-        action.sa_handler = requestStop;
-        action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < kSignals.size(); ++i) {
-            sigaction(kSignals[i], &action, &previous_[i]);
-        }
-    }
-    ~StopSignals() {
-        for (std::size_t i = 0; i < kSignals.size(); ++i) {
-            sigaction(kSignals[i], &previous_[i], nullptr);
-        }
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-    static bool requested() { return stopSignal != 0; }
-    static int signal() { return stopSignal; }
-
-private:
-    static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
-    std::array<struct sigaction, kSignals.size()> previous_{};
-};
 
 int exitStatusOf(const link::RunOutcome& outcome) {
     switch (outcome.failure) {
@@ -72,37 +44,9 @@ int exitStatusOf(const link::RunOutcome& outcome) {
         case link::RunFailure::LinkFailed:
             return ExitStatus::LinkFailed;
         case link::RunFailure::Interrupted:
-            return StopSignals::signal() == SIGHUP ? ExitStatus::HungUp : ExitStatus::Interrupted;
+            return StopSignals::exitStatus();
     }
     return ExitStatus::LinkFailed;
-}
-
-// What the progress line says the run is doing.
-std::string progressVerb(link::RunMode mode, bool verifying) {
-    if (verifying) {
-        return "verifying";
-    }
-    switch (mode) {
-        case link::RunMode::Read:
-            return "reading";
-        case link::RunMode::Write:
-            return "writing";
-        case link::RunMode::Compare:
-            break;
-    }
-    return "comparing";
-}
-
-// Why the run stopped, when a signal stopped it: "Ctrl-C", "SIGTERM", "SIGHUP".
-std::string stopSignalName() {
-    switch (StopSignals::signal()) {
-        case SIGINT:
-            return "Ctrl-C";
-        case SIGHUP:
-            return "SIGHUP (the terminal was closed)";
-        default:
-            return "SIGTERM";
-    }
 }
 
 std::string runName(link::RunMode mode) {
@@ -117,47 +61,20 @@ std::string runName(link::RunMode mode) {
     return "the comparison";
 }
 
-void report(const link::RunOutcome& outcome, link::RunMode mode, const std::string& fileName) {
-    const bool reading = mode == link::RunMode::Read;
-    for (const model::Message& warning : outcome.warnings) {
-        std::cerr << "hm3300d-cli: warning: " << warning << "\n";
-    }
-    switch (outcome.failure) {
-        case link::RunFailure::None:
-            return;
-        case link::RunFailure::NotWritable:
-            printWriteProblems(fileName, outcome.problems, "nothing was sent to the radio");
-            return;
-        case link::RunFailure::PortUnavailable:
-        case link::RunFailure::NotForThisRadio:
-            std::cerr << "hm3300d-cli: " << outcome.description << "\n";
-            break;
-        case link::RunFailure::NotVerified:
-            printDifferences(outcome, compare::Sides::WrittenAndRadio);
-            std::cerr << "hm3300d-cli: " << outcome.description << "\n";
-            break;
-        case link::RunFailure::Interrupted:
-            std::cerr << "hm3300d-cli: "
-                      << (outcome.writtenNotVerified
-                              ? "the write went through, but its verifying read"
-                              : runName(mode))
-                      << " was " << outcome.description << " by " << stopSignalName()
-                      << "; the radio left programming mode"
-                      << (reading ? ", nothing was saved" : "") << "\n";
-            break;
-        case link::RunFailure::LinkFailed:
-            if (outcome.writtenNotVerified) {
-                std::cerr << "hm3300d-cli: " << outcome.description << "\n";
-            } else {
-                std::cerr << "hm3300d-cli: " << runName(mode) << " failed: " << outcome.description
-                          << "\n";
-            }
+// What the progress line says the run is doing.
+std::string progressVerb(link::RunMode mode) {
+    switch (mode) {
+        case link::RunMode::Read:
+            return "reading";
+        case link::RunMode::Write:
+            return "writing";
+        case link::RunMode::Compare:
             break;
     }
-    if (outcome.radioHoldsMix) {
-        std::cerr << "hm3300d-cli: " << model::Message(model::TextId::RadioHoldsMix) << "\n";
-    }
+    return "comparing";
 }
+
+constexpr std::string_view kProgram = "hm3300d-cli: ";
 
 }  // namespace
 
@@ -173,43 +90,131 @@ std::optional<RadioOptions> radioOptions(const Arguments& arguments, std::string
         arguments.value("--trace").value_or("")};
 }
 
-void printDifferences(const link::RunOutcome& outcome, compare::Sides sides) {
+void printDifferences(const link::RunOutcome& outcome, compare::Sides sides,
+                      const std::string& linePrefix) {
     const model::LanguagePack& english = model::LanguagePack::builtin(model::Language::English);
     for (const compare::Difference& difference : outcome.differences) {
-        std::cout << compare::lineOf(difference, sides, english) << "\n";
+        std::cout << linePrefix << compare::lineOf(difference, sides, english) << "\n";
     }
 }
 
-RadioResult runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-                       const model::ValueTexts& texts, const std::string& fileName) {
+RadioRun runRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
+                  const model::ValueTexts& texts, const link::ProgressCallback& progress) {
+    RadioRun run;
+    run.facts.startedAt = QDateTime::currentDateTime();
+    run.facts.port = options.session.portPath;
     std::ofstream traceFile;
     std::unique_ptr<link::LinkTrace> trace;
     if (!options.tracePath.empty()) {
         traceFile.open(options.tracePath, std::ios::binary | std::ios::trunc);
         if (!traceFile) {
-            std::cerr << "hm3300d-cli: " << options.tracePath << ": cannot be written\n";
-            return {ExitStatus::FileError, {}};
+            run.traceProblem = options.tracePath + ": cannot be written";
+            run.status = ExitStatus::FileError;
+            return run;
         }
         trace = std::make_unique<link::LinkTrace>(traceFile);
+        run.facts.tracePath = options.tracePath;
     }
 
+    QElapsedTimer elapsed;
+    elapsed.start();
     port::SerialPortProvider ports;
     port::EventLoopWaiter waiter;
     link::RadioSession session(ports, waiter, codeplug, texts);
     session.setTrace(trace.get());
-    link::RunOutcome outcome = session.open(mode, options.session);
-    if (outcome.ok()) {
-        const StopSignals stopSignals;
-        session.setStopRequest(&StopSignals::requested);
-        ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO));
-        outcome = session.run([&](int value, int maximum) {
-            progress.show(progressVerb(mode, session.verifying()), value, maximum);
-        });
+    session.setStopRequest(&StopSignals::requested);
+    run.outcome = session.open(mode, options.session);
+    run.started = run.outcome.ok();
+    if (run.started) {
+        run.outcome = session.run(progress);
         session.close();
+    }
+    run.facts.milliseconds = elapsed.elapsed();
+    if (mode == link::RunMode::Write || run.outcome.ok()) {
+        run.facts.ownId = fleet::ownIdOf(codeplug);
+    }
+    run.status = exitStatusOf(run.outcome);
+    return run;
+}
+
+model::Message keepInLog(link::RunMode mode, const RadioRun& run, const std::string& codeplugFile) {
+    if (!run.started) {
+        return {};
+    }
+    logbook::RunFacts facts = run.facts;
+    // The log lives elsewhere: its paths hold from any folder.
+    facts.codeplugFile = absolute(codeplugFile);
+    facts.tracePath = absolute(facts.tracePath);
+    return logbook::ProgrammingLog().append(logbook::recordOfRun(mode, run.outcome, facts));
+}
+
+void reportRun(const RadioRun& run, link::RunMode mode, const std::string& fileName,
+               const std::string& prefix) {
+    const link::RunOutcome& outcome = run.outcome;
+    const bool reading = mode == link::RunMode::Read;
+    if (!run.traceProblem.empty()) {
+        std::cerr << prefix << run.traceProblem << "\n";
+        return;
+    }
+    for (const model::Message& warning : outcome.warnings) {
+        std::cerr << prefix << "warning: " << warning << "\n";
+    }
+    switch (outcome.failure) {
+        case link::RunFailure::None:
+            return;
+        case link::RunFailure::NotWritable:
+            printWriteProblems(fileName, outcome.problems, "nothing was sent to the radio");
+            return;
+        case link::RunFailure::PortUnavailable:
+        case link::RunFailure::NotForThisRadio:
+            std::cerr << prefix << outcome.description << "\n";
+            break;
+        case link::RunFailure::NotVerified:
+            // One of several radios names its port before each line.
+            printDifferences(
+                outcome, compare::Sides::WrittenAndRadio,
+                prefix.starts_with(kProgram) ? prefix.substr(kProgram.size()) : std::string());
+            std::cerr << prefix << outcome.description << "\n";
+            break;
+        case link::RunFailure::Interrupted:
+            std::cerr << prefix
+                      << (outcome.writtenNotVerified
+                              ? "the write went through, but its verifying read"
+                              : runName(mode))
+                      << " was " << outcome.description << " by " << StopSignals::name()
+                      << "; the radio left programming mode"
+                      << (reading ? ", nothing was saved" : "") << "\n";
+            break;
+        case link::RunFailure::LinkFailed:
+            if (outcome.writtenNotVerified) {
+                std::cerr << prefix << outcome.description << "\n";
+            } else {
+                std::cerr << prefix << runName(mode) << " failed: " << outcome.description << "\n";
+            }
+            break;
+    }
+    if (outcome.radioHoldsMix) {
+        std::cerr << prefix << model::Message(model::TextId::RadioHoldsMix) << "\n";
+    }
+}
+
+RadioRun runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
+                    const model::ValueTexts& texts, const std::string& fileName) {
+    const StopSignals stopSignals;
+    ProgressLine progress(std::cerr, progressVerb(mode), ::isatty(STDERR_FILENO));
+    bool started = false;
+    RadioRun run = runRadio(options, mode, codeplug, texts, [&](int value, int maximum) {
+        started = true;
+        if (link::showsVerifyingRead(value, maximum)) {
+            progress.setVerb("verifying");
+        }
+        progress.show(value, maximum);
+    });
+    if (started) {
         progress.finish();
     }
-    report(outcome, mode, fileName);
-    return {exitStatusOf(outcome), std::move(outcome)};
+    reportRun(run, mode, fileName, "hm3300d-cli: ");
+    return run;
 }
 
 }  // namespace hm3300::cli

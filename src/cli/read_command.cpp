@@ -1,4 +1,6 @@
 #include <QDateTime>
+#include <QDir>
+#include <filesystem>
 #include <iostream>
 
 #include "cli/arguments.h"
@@ -7,7 +9,9 @@
 #include "cli/exit_status.h"
 #include "cli/radio_run.h"
 #include "file/file_io.h"
+#include "fleet/radio_identity.h"
 #include "places/backups.h"
+#include "places/local_path.h"
 
 namespace hm3300::cli {
 
@@ -25,6 +29,41 @@ void keepBackup(const CommandContext& context) {
     }
 }
 
+// -o DIR/: the read is saved in the folder under the radio's own ID.
+bool namesFolder(const std::string& output) {
+    return output.ends_with('/');
+}
+
+// Why the read's result could not be kept in `output`, found out before the radio is read:
+// a folder is made when missing and tried with a file of its own.
+std::optional<model::Message> cannotKeep(const std::string& output, bool folder) {
+    if (!folder) {
+        return file::checkReplaceable(output);
+    }
+    if (std::error_code error; !std::filesystem::create_directories(output, error) && error) {
+        return model::Message(output + ": " + error.message());
+    }
+    return file::checkReplaceable((std::filesystem::path(output) / "read.p46").string());
+}
+
+// Saves the codeplug read into `output`; the path it went to, empty when it could not.
+std::string saveRead(const CommandContext& context, const std::string& output, bool folder,
+                     const QDateTime& readAt) {
+    if (!folder) {
+        return context.save(output) ? output : std::string();
+    }
+    const std::string& ownId = fleet::ownIdOf(context.codeplug);
+    const QString stem = QString::fromStdString(ownId.empty() ? "no-id" : ownId) +
+                         readAt.toString(QStringLiteral("-yyyy-MM-dd-HHmmss"));
+    const places::NewFile saved =
+        places::saveAsNewFile(context.codeplug, context.pack, QString::fromStdString(output), stem);
+    if (!saved.ok()) {
+        std::cerr << "hm3300d-cli: " << saved.error << "\n";
+        return {};
+    }
+    return places::localPath(saved.path);
+}
+
 int read(const Arguments& arguments, CommandContext& context) {
     const auto output = arguments.value("-o");
     if (!output || output->empty()) {
@@ -36,23 +75,32 @@ int read(const Arguments& arguments, CommandContext& context) {
         return usageError(readCommand(), error);
     }
     // A read takes over 20 seconds: one whose result cannot be kept does not start.
-    if (const auto error = file::checkReplaceable(*output)) {
+    const bool folder = namesFolder(*output);
+    if (const auto error = cannotKeep(*output, folder)) {
         std::cerr << "hm3300d-cli: " << *error << "; the radio was not read\n";
         return ExitStatus::FileError;
     }
 
     // A fresh document: the band lists hold exactly the ranges the radio reports.
-    const int status =
-        runOnRadio(*radio, link::RunMode::Read, context.codeplug, context.texts, *output).status;
-    if (status != ExitStatus::Success) {
-        return status;
+    const RadioRun run =
+        runOnRadio(*radio, link::RunMode::Read, context.codeplug, context.texts, *output);
+    std::string saved;
+    if (run.outcome.ok()) {
+        keepBackup(context);
+        saved = saveRead(context, *output, folder, run.facts.startedAt);
     }
-    keepBackup(context);
-    if (!context.save(*output)) {
+    if (const model::Message warning = keepInLog(link::RunMode::Read, run, saved);
+        !warning.empty()) {
+        std::cerr << "hm3300d-cli: warning: " << warning << "\n";
+    }
+    if (run.status != ExitStatus::Success) {
+        return run.status;
+    }
+    if (saved.empty()) {
         return ExitStatus::FileError;
     }
     std::cerr << "read " << context.codeplug.channels.channelCount() << " channels from "
-              << radio->session.portPath << " into " << *output << "\n";
+              << radio->session.portPath << " into " << saved << "\n";
     return ExitStatus::Success;
 }
 
@@ -63,11 +111,14 @@ const Command& readCommand() {
         "read",
         "read the radio into a codeplug file",
         "Usage: hm3300d-cli read --port PATH [OPTIONS] -o OUT.p46\n"
+        "       hm3300d-cli read --port PATH [OPTIONS] -o DIR/\n"
         "\n"
         "Reads every channel and option of the radio on the serial device PATH (for\n"
-        "example /dev/ttyUSB0) at 9600 baud and saves them as OUT.p46. The band lists of\n"
-        "OUT.p46 are the ranges the radio reports. Progress goes to stderr; a read takes\n"
-        "about 22 seconds, or about 7 with --fast.\n"
+        "example /dev/ttyUSB0) at 9600 baud and saves them as OUT.p46, or in the folder\n"
+        "DIR as OWNID-DATE-TIME.p46, named for the radio's own ID (DIR is made when\n"
+        "missing; a radio without an own ID gives no-id-DATE-TIME.p46). The band lists\n"
+        "of the file are the ranges the radio reports. Progress goes to stderr; a read\n"
+        "takes about 22 seconds, or about 7 with --fast.\n"
         "\n"
         "Options:\n"
         "  --single-head                 the cable is single-head and echoes every byte\n"
@@ -83,7 +134,9 @@ const Command& readCommand() {
         "\n"
         "Every successful read is also kept as a backup, DATE-TIME.p46 in\n"
         "$XDG_DATA_HOME/hm3300d/backups (~/.local/share/hm3300d/backups); backups are\n"
-        "never deleted. A backup that cannot be saved is a warning, not a failure.\n"
+        "never deleted. A backup that cannot be saved is a warning, not a failure. Every\n"
+        "read is recorded in the programming log, programming-log.csv in\n"
+        "$XDG_DATA_HOME/hm3300d; a log that cannot be written is a warning too.\n"
         "\n"
         "Exit status: 0 done, 1 the radio did not answer as expected (the message says\n"
         "at which block and what arrived; OUT.p46 is not written), 2 usage, 3 OUT.p46\n"

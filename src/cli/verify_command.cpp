@@ -20,18 +20,21 @@ int verify(const Arguments& arguments, CommandContext& context) {
     if (!context.open(input)) {
         return ExitStatus::FileError;
     }
-    const RadioResult result =
+    const RadioRun run =
         runOnRadio(*radio, link::RunMode::Compare, context.codeplug, context.texts, input);
-    if (result.status != ExitStatus::Success) {
-        return result.status;
+    if (const auto warning = keepInLog(link::RunMode::Compare, run, input); !warning.empty()) {
+        std::cerr << "hm3300d-cli: warning: " << warning << "\n";
     }
-    const auto& differences = result.outcome.differences;
+    if (run.status != ExitStatus::Success) {
+        return run.status;
+    }
+    const auto& differences = run.outcome.differences;
     if (differences.empty()) {
         std::cerr << "the radio on " << radio->session.portPath << " holds what " << input
                   << " would write\n";
         return ExitStatus::Success;
     }
-    printDifferences(result.outcome, compare::Sides::CodeplugAndRadio);
+    printDifferences(run.outcome, compare::Sides::CodeplugAndRadio);
     std::cerr << "the radio on " << radio->session.portPath << " differs from " << input << " in "
               << differences.size() << (differences.size() == 1 ? " place" : " places") << "\n";
     return ExitStatus::NotAsWritten;
@@ -51,9 +54,10 @@ const Command& verifyCommand() {
         "one per line, by channel and field, then by option, in FILE.p46's value first\n"
         "(\"CH012 receive tone: codeplug D023N, radio D023I\"), or by block and byte for a\n"
         "byte no field reads. This is also what a write of FILE.p46 would change.\n"
-        "Nothing is written to the radio, and no file is written. FILE.p46 is checked\n"
-        "first, as the write command does. Progress goes to stderr; a comparison takes\n"
-        "about 22 seconds, or about 7 with --fast.\n"
+        "Nothing is written to the radio, and no codeplug file is written; the\n"
+        "comparison is recorded in the programming log. FILE.p46 is checked first, as\n"
+        "the write command does. Progress goes to stderr; a comparison takes about 22\n"
+        "seconds, or about 7 with --fast.\n"
         "\n"
         "Options:\n"
         "  --single-head                 the cable is single-head and echoes every byte;\n"

@@ -24,10 +24,8 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// `units` (not negative) with the decimals it needs: "435.00625", "470.".
 std::string decimalText(FrequencyUnits units) {
-    if (units < 0) {
-        return "-" + decimalText(-units);
-    }
     std::string text = std::to_string(units / kUnitsPerMHz);
     std::string fraction = std::to_string(kUnitsPerMHz + units % kUnitsPerMHz).substr(1);
     while (!fraction.empty() && fraction.back() == '0') {
@@ -105,6 +103,17 @@ std::string normalizedFrequency(TypedFrequency frequency, model::BandRange band,
     }
     while (units < kUnroundedFrom && units % kRasterA != 0 && units % kRasterB != 0) {
         units += kRasterRise;
+    }
+    return frequencyText(units);
+}
+
+TypedFrequency typedFrequency(FrequencyUnits units) {
+    return {units - units % kTypedResolution, units % kTypedResolution != 0};
+}
+
+std::string frequencyText(FrequencyUnits units) {
+    if (units < 0) {
+        return "-" + frequencyText(-units);
     }
     std::string text = decimalText(units);
     for (std::size_t padding = 0; text.size() < kNormalizedLength && padding < kMaxPadding;

@@ -37,6 +37,11 @@ struct TypedFrequency {
 
 // Digits with at most one ".", at least one digit before it ("435", "435.", "435.125").
 std::optional<TypedFrequency> parseFrequency(std::string_view text);
+// A frequency worked out rather than typed (a receive frequency and an offset), taken as
+// its decimal text would be.
+TypedFrequency typedFrequency(FrequencyUnits units);
+// `units` as a frequency text that lists all five decimals: "435.00625", "-0.60000".
+std::string frequencyText(FrequencyUnits units);
 
 // The channel step the option `step` chooses (0 "5kHz" ... 4 "25kHz"). An index the list
 // does not hold, which only a damaged file can bring, counts as the default step.

@@ -1,6 +1,7 @@
 #include "editor/grid_editing.h"
 
 #include "editor/cell_key_filters.h"
+#include "editor/channel_values.h"
 #include "editor/text_fields.h"
 #include "model/tone_list.h"
 
@@ -119,10 +120,7 @@ void chooseTone(const EditState& state, model::ChannelTable& channels, int index
     if (!channel.exists()) {
         return;
     }
-    const bool receive = state.editColumn == GridColumn::RxTone;
-    channel[receive ? ChannelField::RxTone : ChannelField::TxTone] =
-        model::ToneList::text(index, texts.OffText);
-    channel[receive ? ChannelField::RxCode : ChannelField::TxCode] = std::to_string(index);
+    setTone(channel, *fieldOfColumn(state.editColumn), index, texts);
 }
 
 void suppressNextToggle(EditState& state) {

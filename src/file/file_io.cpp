@@ -32,22 +32,6 @@ Message failure(int action, const std::string& path, int error) {
     return failure(action, path, systemError(error));
 }
 
-Message kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return Message(TextId::KindFolder);
-    }
-    if (S_ISFIFO(mode)) {
-        return Message(TextId::KindFifo);
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return Message(TextId::KindDevice);
-    }
-    if (S_ISSOCK(mode)) {
-        return Message(TextId::KindSocket);
-    }
-    return Message(TextId::KindOther);
-}
-
 // Closes a descriptor on every path out of a function.
 class Descriptor {
 public:
@@ -220,6 +204,22 @@ std::optional<model::Message> startSave(const std::string& path, PendingSave& sa
 }
 
 }  // namespace
+
+Message kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return Message(TextId::KindFolder);
+    }
+    if (S_ISFIFO(mode)) {
+        return Message(TextId::KindFifo);
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return Message(TextId::KindDevice);
+    }
+    if (S_ISSOCK(mode)) {
+        return Message(TextId::KindSocket);
+    }
+    return Message(TextId::KindOther);
+}
 
 Message systemError(int error) {
     switch (error) {

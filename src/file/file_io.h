@@ -2,6 +2,8 @@
 // Reading a whole file and replacing one safely. Failures come back as a message naming the
 // file and the system's reason.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,6 +16,10 @@ namespace hm3300::file {
 // The system's reason `error` (an errno value) in the user's language where it is a common
 // one; otherwise the system's own words.
 model::Message systemError(int error);
+
+// What a file of `mode` that is not a regular file is, as a person names it: a folder, a
+// FIFO, a device, ...
+model::Message kindOf(mode_t mode);
 
 // Reads `path` into `contents`; refuses folders, devices and files larger than `maxSize`
 // bytes. A FIFO or pipe is read to its end.

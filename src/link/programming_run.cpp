@@ -81,6 +81,10 @@ int gaugeMaximum(RunMode mode, bool verify) {
     return kWriteGaugeMaximum;
 }
 
+bool showsVerifyingRead(int value, int maximum) {
+    return maximum == gaugeMaximum(RunMode::Write, true) && value >= kWriteGaugeMaximum;
+}
+
 std::string chooseStartChannel(model::Codeplug& document) {
     if (const auto channel = firstChannelInActiveBand(document)) {
         return codec::hexByte(static_cast<unsigned>(*channel));

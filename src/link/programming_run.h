@@ -21,6 +21,9 @@ enum class RunMode { Read = 1, Write = 2, Compare = 3 };
 // The gauge's maximum: 138 for a read, 148 for a write and for a comparison, twice 148 for
 // a write read back to verify it.
 int gaugeMaximum(RunMode mode, bool verify = false);
+// Whether a gauge at `value` of `maximum` shows the verifying read of a write: the stretch
+// after the write's own, from the write's end on.
+bool showsVerifyingRead(int value, int maximum);
 
 inline constexpr int kHandshakeAttempts = 6;
 inline constexpr int kPortResetWaitMs = 150;

@@ -65,14 +65,14 @@ RadioSession::~RadioSession() {
 
 RunOutcome RadioSession::open(RunMode mode, const SessionOptions& options) {
     close();
-    // What a write sends: the document itself, or for a comparison a copy as it would be
-    // written.
+    // What a write sends: the document itself, or for a comparison a copy as a write would
+    // send it.
     model::Codeplug* sent = nullptr;
     if (mode == RunMode::Write) {
         sent = &document_;
     } else if (mode == RunMode::Compare) {
-        compared_ = document_;
-        sent = &compared_;
+        sent_ = document_;
+        sent = &sent_;
     }
     if (sent != nullptr) {
         if (options.singleHead) {
@@ -99,10 +99,7 @@ RunOutcome RadioSession::open(RunMode mode, const SessionOptions& options) {
     options_ = options;
     port_ = std::move(port);
     link_ = std::move(link);
-    const std::string startChannel = chooseStartChannel(sent != nullptr ? *sent : document_);
-    if (sent != nullptr) {
-        written_ = codec::encode(*sent, startChannel, texts_);
-    }
+    startChannel_ = chooseStartChannel(sent != nullptr ? *sent : document_);
     return {};
 }
 
@@ -141,23 +138,30 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
     return outcome;
 }
 
+// A write adjustment changes a copy, which is checked as the document was.
 RunOutcome RadioSession::writeAndVerify(const ProgressCallback& progress) {
+    sent_ = document_;
+    if (writeAdjustment_) {
+        writeAdjustment_(sent_);
+        if (auto problems = codec::checkWritable(sent_, texts_); !problems.empty()) {
+            return notWritable(std::move(problems));
+        }
+    }
     const bool verify = options_.verify;
     const int maximum = gaugeMaximum(RunMode::Write, verify);
     const RunOutcome written = runProgramming(
-        *link_, document_, texts_, Opening::AfterPortReset, kWriteGaugeMaximum,
-        [this](RunContext& run) { writeRadio(run, written_); }, stretch(progress, 0, maximum));
+        *link_, sent_, texts_, Opening::AfterPortReset, kWriteGaugeMaximum,
+        [this](RunContext& run) { writeRadio(run, encodeSent()); }, stretch(progress, 0, maximum));
     if (!written.ok() || !verify) {
         return written;
     }
     note("verifying read");
-    verifying_ = true;
     RunOutcome outcome =
         readBackAndCompare(Opening::AfterRestart, stretch(progress, kWriteGaugeMaximum, maximum));
-    verifying_ = false;
     outcome.warnings.insert(outcome.warnings.begin(), written.warnings.begin(),
                             written.warnings.end());
     outcome.progressCount = written.progressCount;
+    outcome.image = written.image;
     if (!outcome.ok()) {
         outcome.writtenNotVerified = true;
         if (outcome.failure == RunFailure::LinkFailed) {
@@ -172,14 +176,21 @@ RunOutcome RadioSession::writeAndVerify(const ProgressCallback& progress) {
     return outcome;
 }
 
+const codec::ImageWrite& RadioSession::encodeSent() {
+    written_ = codec::encode(sent_, startChannel_, texts_);
+    return written_;
+}
+
 RunOutcome RadioSession::readBackAndCompare(Opening opening, const ProgressCallback& progress) {
+    if (mode_ == RunMode::Compare) {
+        encodeSent();
+    }
     codec::MemoryImage radio;
     RunOutcome outcome = runProgramming(
-        *link_, document_, texts_, opening, kWriteGaugeMaximum,
+        *link_, sent_, texts_, opening, kWriteGaugeMaximum,
         [this, &radio](RunContext& run) { radio = readBack(run, written_.blocks); }, progress);
     if (outcome.ok()) {
-        const model::Codeplug& sent = mode_ == RunMode::Compare ? compared_ : document_;
-        outcome.differences = compare::compareImages(written_, radio, sent, texts_);
+        outcome.differences = compare::compareImages(written_, radio, sent_, texts_);
     }
     return outcome;
 }
@@ -204,6 +215,10 @@ void RadioSession::setStopRequest(std::function<bool()> stopRequested) {
     if (link_) {
         link_->setStopRequest(stopRequested_);
     }
+}
+
+void RadioSession::setWriteAdjustment(std::function<void(model::Codeplug&)> adjust) {
+    writeAdjustment_ = std::move(adjust);
 }
 
 void RadioSession::note(const std::string& text) {

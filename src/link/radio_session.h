@@ -78,11 +78,9 @@ public:
     void setVerify(bool verify) { options_.verify = verify; }
 
     // One programming run; requires isOpen(). A verified write shows its verifying read on
-    // the gauge as a stretch of its own after the write's: the maximum is then twice the
-    // write's.
+    // the gauge as a stretch of its own after the write's (showsVerifyingRead): the maximum
+    // is then twice the write's.
     RunOutcome run(const ProgressCallback& progress = {});
-    // True while the verifying read of a write runs.
-    bool verifying() const { return verifying_; }
 
     void close();
 
@@ -91,12 +89,18 @@ public:
     // Asked before every frame: once it answers true, the run stops after the exchange in
     // progress, sends the end command and ends Interrupted.
     void setStopRequest(std::function<bool()> stopRequested);
+    // The writes that follow send a copy of the document that `adjust` changed, checked as
+    // the document is, and leave the document as it is: programming a row of radios gives
+    // each its own ID this way. An empty function writes the document itself.
+    void setWriteAdjustment(std::function<void(model::Codeplug&)> adjust);
 
 private:
     RunOutcome writeAndVerify(const ProgressCallback& progress);
     // Reads back the blocks of written_ and compares them: the verifying read, or a
     // comparison.
     RunOutcome readBackAndCompare(Opening opening, const ProgressCallback& progress);
+    // written_ := the image a write of sent_ leaves.
+    const codec::ImageWrite& encodeSent();
     void note(const std::string& text);
 
     PortProvider& ports_;
@@ -105,14 +109,15 @@ private:
     const model::ValueTexts& texts_;
     LinkTrace* trace_ = nullptr;
     std::function<bool()> stopRequested_;
+    std::function<void(model::Codeplug&)> writeAdjustment_;
 
     RunMode mode_ = RunMode::Read;
     SessionOptions options_;
-    // A comparison's copy of the document, as a write would send it.
-    model::Codeplug compared_;
-    // The image a write of the document leaves, and the blocks it sends.
+    std::string startChannel_;
+    // What a write sends: a copy of the document, changed by the write adjustment or, for a
+    // comparison, as a write would send it; and the image it leaves with the blocks it sends.
+    model::Codeplug sent_;
     codec::ImageWrite written_;
-    bool verifying_ = false;
     std::unique_ptr<Port> port_;
     std::unique_ptr<SerialLink> link_;
 };

@@ -28,6 +28,7 @@ codec::MemoryImage readBack(RunContext& run, std::span<const codec::Block> block
             run.progressStep();
         }
     }
+    run.image = image;
     run.gaugeFull();
     return image;
 }

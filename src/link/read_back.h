@@ -14,7 +14,7 @@ namespace hm3300::link {
 
 // The gauge counts the blocks as the write does: a step for each but the name slots, then
 // full (kWriteGaugeMaximum). The image holds every block read; the bytes of blocks not read
-// stay erased.
+// stay erased. Once every block came, it is also the run's image (RunOutcome::image).
 codec::MemoryImage readBack(RunContext& run, std::span<const codec::Block> blocks);
 
 }  // namespace hm3300::link

@@ -124,6 +124,7 @@ void readRadio(RunContext& run) {
     ImageReader reader(run);
     if (readAll(reader)) {
         run.document = codec::decode(reader.image, std::move(run.document), run.texts);
+        run.image = reader.image;
         run.gaugeFull();
     }
 }

@@ -84,6 +84,7 @@ RunOutcome RunContext::outcome() const {
     }
     outcome.progressCount = progressCount;
     outcome.warnings = warnings_;
+    outcome.image = image;
     return outcome;
 }
 

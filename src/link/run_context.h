@@ -39,6 +39,8 @@ public:
     // Set by a write once its first channel frame is about to go out: from then on a
     // failure leaves the radio holding a mix of old and new blocks.
     bool radioChanging = false;
+    // What the outcome reports as the run's image (RunOutcome::image).
+    std::optional<codec::MemoryImage> image;
 
     // Sends with `send` again after each refusal while retryCount lasts; retryCount is
     // set back once the block is accepted.

@@ -1,9 +1,11 @@
 #pragma once
 // How a programming run ended, for the dialog's warning or the command line's report.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "codec/memory_image.h"
 #include "codec/write_check.h"
 #include "compare/difference.h"
 #include "model/message.h"
@@ -48,6 +50,9 @@ struct RunOutcome {
     // Where the radio does not hold what was written (NotVerified), or what a write of the
     // codeplug would change (a comparison): the left side is the codeplug's.
     std::vector<compare::Difference> differences;
+    // The radio's memory as a whole read received it, or as the write meant to leave it
+    // (also when the write failed); empty when the run got no whole image.
+    std::optional<codec::MemoryImage> image;
 
     bool ok() const { return failure == RunFailure::None; }
 };

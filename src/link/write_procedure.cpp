@@ -84,6 +84,7 @@ private:
 }  // namespace
 
 void writeRadio(RunContext& run, const codec::ImageWrite& write) {
+    run.image = write.image;
     ImageSender sender(run, write.image);
     if (!bandCheck(run)) {
         return;

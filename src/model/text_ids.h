@@ -184,7 +184,7 @@ inline constexpr int NotACrossMode = 426;
 inline constexpr int NotAToneMode = 427;
 inline constexpr int NoDataFolder = 428;
 inline constexpr int FolderNotMade = 429;
-inline constexpr int BackupsOfOneSecond = 430;
+inline constexpr int FilesOfOneSecond = 430;
 inline constexpr int PseudoTerminal = 431;
 
 // What a run to the radio leaves behind: replies kept in step, the radio's own bands, a
@@ -331,10 +331,76 @@ inline constexpr int CompareFailedGauge = 895;
 inline constexpr int NotVerifiedGauge = 896;
 inline constexpr int ComparedSummary = 897;  // "%1" port, "%2" seconds, "%3" differences
 
+// Many radios with one codeplug, and the programming log of every run with a radio.
+inline constexpr int OwnIdInvalid = 920;    // "%1": not 1 to 15 decimal digits
+inline constexpr int OwnIdsOverflow = 921;  // "%1" the first, "%2" radios
+inline constexpr int LogNotWritten = 922;   // "%1" the log, "%2" why
+inline constexpr int LogNotRead = 923;
+inline constexpr int LogLinesSkipped = 924;     // "%1" lines of the log that were passed over
+inline constexpr int ProgrammingLogItem = 925;  // the Help item and its window
+inline constexpr int LogTimeColumn = 926;       // the window's columns, 926-936
+inline constexpr int LogPortColumn = 927;
+inline constexpr int LogOperationColumn = 928;
+inline constexpr int LogFileColumn = 929;
+inline constexpr int LogOwnIdColumn = 930;
+inline constexpr int LogResultColumn = 931;
+inline constexpr int LogReasonColumn = 932;
+inline constexpr int LogDurationColumn = 933;
+inline constexpr int LogTraceColumn = 934;
+inline constexpr int LogVersionColumn = 935;
+inline constexpr int LogHashColumn = 936;
+inline constexpr int OpenLogFolder = 937;    // the window's button
+inline constexpr int LogFolderFailed = 938;  // the warning, before the folder
+inline constexpr int LogEmpty = 939;
+inline constexpr int LogRecordsName = 940;  // the table, for a screen reader
+inline constexpr int ReadOperation = 941;   // 941-944: the operations of the log
+inline constexpr int WriteOperation = 942;
+inline constexpr int VerifyOperation = 943;
+inline constexpr int CompareOperation = 944;
+inline constexpr int DoneResult = 945;  // 945-948: the results of the log
+inline constexpr int VerifiedResult = 946;
+inline constexpr int DiffersResult = 947;
+inline constexpr int FailedResult = 948;
+inline constexpr int ProgramSeveral = 949;  // the programming dialog's fleet mode
+inline constexpr int NextOwnId = 950;
+inline constexpr int PttIdFollowsOwnId = 951;
+inline constexpr int FleetCount = 952;        // "%1" radios written, "%2" failed
+inline constexpr int ConnectNextRadio = 953;  // "%1" the start button's caption
+inline constexpr int RetryOrNextRadio = 954;  // "%1" the own ID, "%2" the start button
+inline constexpr int EnterNextOwnId = 955;
+inline constexpr int LastOwnIdOfDigits = 956;  // "%1" the own ID, "%2" its digits
+
+// Many channels at once: the Edit menu's sort, close gaps, set for selected channels and find,
+// the dialog that sets many channels at once, and what they say.
+inline constexpr int SortChannels = 980;  // the submenu, and its three items 981-983
+inline constexpr int SortByRxFreq = 981;
+inline constexpr int SortByAlias = 982;
+inline constexpr int SortByTone = 983;
+inline constexpr int CloseGaps = 984;
+inline constexpr int SetForSelected = 985;
+inline constexpr int FindChannel = 986;
+inline constexpr int FindNext = 987;
+inline constexpr int ChangesTitle = 988;  // the dialog's caption
+inline constexpr int ChangesIntro = 989;  // "%1" channels
+inline constexpr int LeaveAsIs = 990;
+inline constexpr int TransmitOffset = 991;
+inline constexpr int Simplex = 992;
+inline constexpr int OffsetAbove = 993;
+inline constexpr int OffsetBelow = 994;
+inline constexpr int Megahertz = 995;
+inline constexpr int NoChannelSelected = 996;
+inline constexpr int ChangesRefused = 997;      // heads the channels named below it
+inline constexpr int RefusedUnreadable = 998;   // "%1" channel, "%2" its receive frequency
+inline constexpr int RefusedOutsideBand = 999;  // "%1" channel, "%2" frequency, "%3"-"%4" MHz
+inline constexpr int ChannelsChanged = 1000;    // "%1" channels
+inline constexpr int FindLabel = 1001;
+inline constexpr int FindPlaceholder = 1002;
+inline constexpr int NoChannelMatches = 1003;  // "%1" what was looked for
+
 // Every id a complete pack carries. Laid out by hand, a block of ids added as a line of its
 // own, so that a new block leaves the lines before it as they are.
 // clang-format off
-inline constexpr std::array<int, 398> kAll{
+inline constexpr std::array<int, 459> kAll{
     1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  36,  37,  38,  39,
     40,  41,  42,  43,  45,  46,  47,  48,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66,  67,
@@ -361,7 +427,11 @@ inline constexpr std::array<int, 398> kAll{
     670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683,
     800, 801, 802, 803, 804, 805, 806, 807,
     860, 861, 862, 863, 864, 865, 866, 867, 868, 869, 870, 871, 872, 873, 874, 875, 876, 877, 878,
-    879, 880, 881, 882, 883, 884, 885, 886, 887, 888, 889, 890, 891, 892, 893, 894, 895, 896, 897};
+    879, 880, 881, 882, 883, 884, 885, 886, 887, 888, 889, 890, 891, 892, 893, 894, 895, 896, 897,
+    920, 921, 922, 923, 924, 925, 926, 927, 928, 929, 930, 931, 932, 933, 934, 935, 936, 937, 938,
+    939, 940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950, 951, 952, 953, 954, 955, 956,
+    980, 981, 982, 983, 984, 985, 986, 987, 988, 989, 990, 991, 992, 993, 994, 995, 996, 997, 998,
+    999, 1000, 1001, 1002, 1003};
 // clang-format on
 
 }  // namespace hm3300::model::TextId

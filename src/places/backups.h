@@ -9,18 +9,14 @@
 #include "model/codeplug.h"
 #include "model/language_pack.h"
 #include "model/message.h"
+#include "places/new_file.h"
 
 namespace hm3300::places {
 
 // The backups folder, created when missing; empty, with `error` set, when it cannot be.
 QString makeBackupFolder(model::Message& error);
 
-struct BackupResult {
-    QString path;          // the new backup
-    model::Message error;  // why there is none
-
-    bool ok() const { return error.empty(); }
-};
+using BackupResult = NewFile;
 
 // Saves `codeplug` in the words of `pack` as a new backup named for `readAt`
 // ("2024-05-01-143012.p46"); a second read in the same second gets "-2", and so on.

@@ -4,8 +4,8 @@
 
 #include "model/text_ids.h"
 #include "port/device_claim.h"
-#include "port/port_probe.h"
 #include "port/port_diagnosis.h"
+#include "port/port_probe.h"
 
 namespace hm3300::port {
 
@@ -84,7 +84,15 @@ void SerialPort::receive() {
     }
 }
 
+// The diagnosis asks the system's user and group databases and words its errors, whose
+// answers live in buffers of one per program: radios run side by side take turns.
+std::mutex& SerialPortProvider::diagnosisMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 model::Message SerialPortProvider::probe(const std::string& path) {
+    const std::lock_guard lock(diagnosisMutex());
     const QString device = QString::fromStdString(path);
     const PortProbe probe = probePort(device);
     if (probe) {
@@ -95,6 +103,7 @@ model::Message SerialPortProvider::probe(const std::string& path) {
 }
 
 std::vector<model::Message> SerialPortProvider::adviceAfterFailure(const std::string& path) {
+    const std::lock_guard lock(diagnosisMutex());
     return diagnoseFailedRun(QString::fromStdString(path));
 }
 

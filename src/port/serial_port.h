@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "link/radio_session.h"
@@ -38,13 +39,17 @@ private:
     link::SerialLink* link_ = nullptr;
 };
 
-// The serial devices of this machine: probePort and SerialPort.
+// The serial devices of this machine: probePort and SerialPort. Sessions on threads of their
+// own may share it.
 class SerialPortProvider : public link::PortProvider {
 public:
     // The probe's reason with the causes found around the port (port_diagnosis.h).
     model::Message probe(const std::string& path) override;
     std::vector<model::Message> adviceAfterFailure(const std::string& path) override;
     std::unique_ptr<link::Port> create(const std::string& path) override;
+
+private:
+    static std::mutex& diagnosisMutex();
 };
 
 }  // namespace hm3300::port

@@ -14,7 +14,9 @@
 
 #include "app/channels/cell_text_edit.h"
 #include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_find_bar.h"
 #include "app/channels/channel_grid.h"
+#include "app/channels/channel_table_commands.h"
 #include "app/dialogs/confirm_dialog.h"
 #include "app/files/file_commands.h"
 #include "app/language/pack_text.h"
@@ -162,6 +164,20 @@ void walkDialogs(MainWindow& window, const QString& language, QStringList& unnam
     walkModal([&] { window.fileCommands().newFile(); },
               language + QStringLiteral(" unsaved changes"), unnamed);
     window.document().markSaved();
+    walkModal([&] { window.showProgrammingLog(); }, language + QStringLiteral(" programming log"),
+              unnamed);
+
+    // The dialog that sets many channels at once, on a channel, and the find bar.
+    model::Channel& channel = window.document().codeplug().channels.row(1);
+    channel[model::ChannelField::RxFreq] = "435.00000";
+    channel.fillNewChannelDefaults(window.document().texts());
+    window.document().notifyChannelsChanged();
+    walkModal([&] { window.tableCommands().setForSelected(); },
+              language + QStringLiteral(" set for selected channels"), unnamed);
+    window.menu().find->trigger();
+    collectUnnamed(window.channelEditPage()->findBar(), language + QStringLiteral(" find"),
+                   unnamed);
+    window.channelEditPage()->findBar()->hide();
 
     HelpWindow help(&window);
     help.showGuide(QStringLiteral(HM3300_SOURCE_DIR "/help/user-guide.html"),
@@ -190,6 +206,8 @@ private slots:
             walkPages(*window, language->text(), unnamed);
             walkModal([&] { window->radioCommands().readFromRadio(); },
                       language->text() + QStringLiteral(" programming"), unnamed);
+            walkModal([&] { window->radioCommands().writeToRadio(); },
+                      language->text() + QStringLiteral(" programming several radios"), unnamed);
         }
         ::close(programEnd);
         ::close(radioEnd);

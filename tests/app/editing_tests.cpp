@@ -9,11 +9,13 @@ int runUndoTests(int argc, char** argv);
 int runRowCommandsTests(int argc, char** argv);
 int runChannelEntryTests(int argc, char** argv);
 int runKeyboardTests(int argc, char** argv);
+int runTableCommandsTests(int argc, char** argv);
 }  // namespace hm3300::app::test
 
 int main(int argc, char** argv) {
     using namespace hm3300::app::test;
-    return runSuites(argc, argv,
-                     {runChannelGridTests, runChannelEditingTests, runUndoTests,
-                      runRowCommandsTests, runChannelEntryTests, runKeyboardTests});
+    return runSuites(
+        argc, argv,
+        {runChannelGridTests, runChannelEditingTests, runUndoTests, runRowCommandsTests,
+         runChannelEntryTests, runKeyboardTests, runTableCommandsTests});
 }

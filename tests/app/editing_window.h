@@ -53,6 +53,12 @@ public:
     // A channel at `frequency` typed into the grid as an operator does.
     void typeChannel(int row, const char* frequency) {
         click(row, editor::GridColumn::RxFreq);
+        // After a dialog closes, the focus comes back to the grid by queued events: on a
+        // busy machine the first keys could otherwise go nowhere.
+        QTest::qWaitFor([this] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus == &grid() || grid().isAncestorOf(focus);
+        });
         typeKeys(frequency);
         key(Qt::Key_Return);
     }

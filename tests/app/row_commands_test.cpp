@@ -152,13 +152,14 @@ private slots:
         QCOMPARE(editing.cell(1, Column::Alias), QStringLiteral("CH3"));
     }
 
-    void theContextMenuOffersTheRowCommands() {
+    void theContextMenuOffersTheCommandsOnRows() {
         EditingWindow editing;
         QCOMPARE(editing.grid().contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = editing.grid().actions();
         const MainMenu& menu = editing.window().menu();
         QCOMPARE(actions, (QList<QAction*>{menu.cutRows, menu.copyRows, menu.pasteRows,
-                                           menu.insertRow, menu.deleteRows}));
+                                           menu.insertRow, menu.deleteRows, menu.setForSelected,
+                                           menu.sortMenu->menuAction(), menu.closeGaps}));
         // A right click on a label chooses that row for them.
         QTest::mouseClick(editing.grid().viewport(), Qt::RightButton, {},
                           editing.centre(7, Column::Label));

@@ -95,6 +95,12 @@ private slots:
                                                         "插入空行(&I)",
                                                         "删除行(&D)",
                                                         "-",
+                                                        "信道排序(&S)",
+                                                        "消除空行(&L)",
+                                                        "批量设置所选信道(&H)...",
+                                                        "查找(&F)...",
+                                                        "查找下一个(&N)",
+                                                        "-",
                                                         "频率读出(&R)",
                                                         "频率写入(&W)",
                                                         "与电台比较(&M)...",
@@ -107,6 +113,8 @@ private slots:
                                                         "侧键设定",
                                                         "-",
                                                         "其它功能(&T)"}));
+        QCOMPARE(itemTexts(menu.sortMenu),
+                 QStringList({"按接收频率(&R)", "按信道别名(&N)", "按亚音(&T)"}));
         QCOMPARE(itemTexts(menu.optionsMenu), QStringList({"通信端口(&C)", "通信方式", "Language",
                                                            "皮肤(&S)", "-", "快速连接"}));
         QVERIFY(menu.fastLink->isCheckable() && !menu.fastLink->isChecked());
@@ -116,7 +124,7 @@ private slots:
         QCOMPARE(itemTexts(menu.languageMenu), QStringList({"中文", "English", "中文(繁體)"}));
         QCOMPARE(itemTexts(menu.skinMenu), QStringList({"蓝色一族", "钢板", "咖啡"}));
         QCOMPARE(itemTexts(menu.helpMenu),
-                 QStringList({"帮助(&H)", "备份文件夹(&B)", "关于(&A)..."}));
+                 QStringList({"帮助(&H)", "备份文件夹(&B)", "写频日志(&L)", "关于(&A)..."}));
         QCOMPARE(menu.readButton->text(), QStringLiteral("读频"));
         QCOMPARE(menu.writeButton->text(), QStringLiteral("写频"));
 

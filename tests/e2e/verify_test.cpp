@@ -94,6 +94,24 @@ TEST(VerifyTest, ARadioThatRestartsAfterTheWriteIsStillVerified) {
     EXPECT_GT(countStartingWith(log, "02054B6F70726140 -> no answer: restarting"), 10);
 }
 
+// Of radios written side by side, one that does not hold what was written makes the whole
+// write fail with 7, its row says so, and its differences are named after its port.
+TEST(VerifyTest, OneOfSeveralRadiosNotHoldingTheWriteFailsTheWrite) {
+    const TemporaryFolder folder;
+    const TemporaryFolder otherFolder;
+    const VirtualRadio good(folder);
+    const VirtualRadio bad(otherFolder, {"--flip-write", "0C83:1"});
+    ASSERT_FALSE(good.port().empty() || bad.port().empty());
+    const CliResult result =
+        runCli({"write", "--port", good.port(), "--port", bad.port(), "--fast", kSample}, folder);
+    EXPECT_EQ(result.status, 7) << result.err;
+    EXPECT_TRUE(contains(result.out, bad.port() + ": Squelch: written 3, radio holds 2\n"))
+        << result.out;
+    EXPECT_TRUE(contains(result.out, "written and verified")) << result.out;
+    EXPECT_TRUE(contains(result.out, "differs: The radio does not hold what was written"))
+        << result.out;
+}
+
 // verify reads and compares; it sends no write frame and saves no file.
 TEST(VerifyTest, VerifySaysSameOrDifferentWithoutWriting) {
     const TemporaryFolder folder;

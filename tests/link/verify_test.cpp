@@ -172,6 +172,21 @@ TEST_F(VerifyTest, ABlockTheRadioDoesNotHoldFailsTheWriteByName) {
     }
 }
 
+// Each of a row of radios gets its own ID: what it holds is compared with the copy that was
+// written, and the run's image is the one the write left.
+TEST_F(VerifyTest, AnAdjustedWriteIsVerifiedAgainstTheCopyItSent) {
+    RadioSession session(bench.ports, bench.waiter, document, valueTexts());
+    ASSERT_TRUE(session.open(RunMode::Write, options).ok());
+    session.setWriteAdjustment(
+        [](model::Codeplug& copy) { copy.settings.setText(Option::Private, "1001"); });
+    const RunOutcome outcome = session.run();
+    ASSERT_TRUE(outcome.ok()) << outcome.description;
+    EXPECT_TRUE(outcome.verified);
+    ASSERT_TRUE(outcome.image);
+    EXPECT_EQ(codec::decode(*outcome.image, {}, valueTexts()).settings.text(Option::Private),
+              "1001");
+}
+
 TEST_F(VerifyTest, ARadioThatRestartsAfterTheWriteIsWaitedFor) {
     std::vector<std::string> handshakes{std::string(kIdentificationReply)};
     handshakes.resize(1 + 40);  // then silent for 40 handshakes, 2.8 s

@@ -34,6 +34,27 @@ CliResult runCliAt(const std::filesystem::path& executable,
 CliResult runTool(const std::string& name, const std::vector<std::string>& arguments,
                   const TemporaryFolder& folder);
 
+// hm3300d-cli started with `arguments` and a pipe for its standard input, its output kept in
+// files of `folder` until finish() waits for its end.
+class InteractiveCli {
+public:
+    InteractiveCli(const std::vector<std::string>& arguments, const TemporaryFolder& folder);
+    ~InteractiveCli();
+    InteractiveCli(const InteractiveCli&) = delete;
+    InteractiveCli& operator=(const InteractiveCli&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // Writes `text` to the program's standard input.
+    void type(const std::string& text);
+    // Ends the input and waits for the program's end.
+    CliResult finish();
+
+private:
+    const TemporaryFolder& folder_;
+    pid_t pid_ = -1;
+    int input_ = -1;
+};
+
 // The same, sending `signal` to it once `afterMs` milliseconds have passed.
 CliResult runCliSignalled(const std::vector<std::string>& arguments, const TemporaryFolder& folder,
                           int signal, int afterMs);

@@ -7,6 +7,7 @@
 
 #include "app/channels/cell_text_edit.h"
 #include "app/channels/channel_editing.h"
+#include "app/channels/channel_find_bar.h"
 #include "app/channels/channel_grid.h"
 #include "app/channels/channel_grid_model.h"
 #include "app/document/document.h"
@@ -35,12 +36,14 @@ ChannelEditPage::ChannelEditPage(ChannelEditing& editing, QWidget* parent)
     : QWidget(parent),
       editing_(editing),
       grid_(new ChannelGrid(editing)),
+      findBar_(new ChannelFindBar(editing, *grid_)),
       autoAddTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("ChannelEditPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
     layout->addWidget(buildCommandRow());
+    layout->addWidget(findBar_);
     layout->addWidget(grid_);
 
     autoAddTimer_->setObjectName(QStringLiteral("AutoAddTimer"));
@@ -82,6 +85,7 @@ QWidget* ChannelEditPage::buildCommandRow() {
 
 void ChannelEditPage::applyLanguage(const model::LanguagePack& pack) {
     captions_.apply(pack);
+    findBar_->applyLanguage(pack);
     grid_->channelModel()->applyLanguage(pack);
     grid_->applyLanguage(pack);
 }

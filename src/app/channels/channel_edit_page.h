@@ -1,7 +1,7 @@
 #pragma once
 // The channel editing page (text 19): the channel grid and the five channel commands above it: auto
 // add (press and hold), clear all channels (after the confirmation), move up, move down and delete
-// (editor/channel_commands.h, editor/auto_add.h).
+// (editor/channel_commands.h, editor/auto_add.h); between them, the find bar while it is open.
 
 #include <QWidget>
 
@@ -15,6 +15,7 @@ class QTimer;
 namespace hm3300::app {
 
 class ChannelEditing;
+class ChannelFindBar;
 class ChannelGrid;
 
 class ChannelEditPage : public QWidget, public DocumentView {
@@ -27,6 +28,7 @@ public:
     void showDocument() override;
 
     ChannelGrid* grid() const { return grid_; }
+    ChannelFindBar* findBar() const { return findBar_; }
     QTimer* autoAddTimer() const { return autoAddTimer_; }
 
 signals:
@@ -46,6 +48,7 @@ private:
     ChannelEditing& editing_;
     CaptionTable captions_;
     ChannelGrid* grid_;
+    ChannelFindBar* findBar_;
     QTimer* autoAddTimer_;
 };
 

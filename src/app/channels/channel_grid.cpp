@@ -282,6 +282,11 @@ void ChannelGrid::selectRows(int first, int count) {
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
+void ChannelGrid::selectChannel(int row) {
+    clickLabel(row, Qt::NoModifier);
+    scrollTo(model_->index(row - 1, Column::Label));
+}
+
 void ChannelGrid::clearRowSelection() {
     selectionModel()->clearSelection();
 }

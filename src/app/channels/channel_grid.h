@@ -71,6 +71,8 @@ public:
     std::vector<int> selectedRows() const;
     // Selects rows `first` ... `first` + `count` - 1 alone.
     void selectRows(int first, int count);
+    // As a click on the label of `row` does, and scrolls it into view: a channel found.
+    void selectChannel(int row);
     void clearRowSelection();
 
 signals:

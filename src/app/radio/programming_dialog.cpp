@@ -1,6 +1,7 @@
 #include "app/radio/programming_dialog.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -13,12 +14,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "app/dialogs/confirm_dialog.h"
 #include "app/document/document.h"
 #include "app/language/pack_text.h"
+#include "app/radio/fleet_panel.h"
+#include "app/radio/run_words.h"
 #include "app/shell/command_host.h"
+#include "app/shell/document_origin.h"
+#include "fleet/radio_identity.h"
 #include "link/link_trace.h"
+#include "logbook/programming_log.h"
 #include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
@@ -29,6 +37,7 @@ namespace hm3300::app {
 namespace {
 
 constexpr int kWidth = 380;
+constexpr int kSpacing = 16;  // between the rows of the dialog
 
 // Where the trace of the last run is kept for a bug report; empty when the user's cache
 // folder cannot be made.
@@ -40,62 +49,25 @@ QString lastRunTracePath() {
     return folder + QStringLiteral("/last-run.trace");
 }
 
-// What a screen reader calls the gauge during a run in `mode`.
-int progressName(link::RunMode mode) {
-    switch (mode) {
-        case link::RunMode::Read:
-            return model::TextId::ReadProgress;
-        case link::RunMode::Write:
-            return model::TextId::WriteProgress;
-        case link::RunMode::Compare:
-            break;
-    }
-    return model::TextId::CompareProgress;
-}
-
-// What the gauge says after a run that failed.
-int failureGaugeText(link::RunMode mode, const link::RunOutcome& outcome) {
-    if (outcome.failure == link::RunFailure::NotVerified) {
-        return model::TextId::NotVerifiedGauge;
-    }
-    switch (mode) {
-        case link::RunMode::Read:
-            return model::TextId::ReadFailedGauge;
-        case link::RunMode::Write:
-            return model::TextId::WriteFailedGauge;
-        case link::RunMode::Compare:
-            break;
-    }
-    return model::TextId::CompareFailedGauge;
-}
-
-// How a run in `mode` ended, as the start button tells a screen reader.
-int outcomeText(link::RunMode mode, bool succeeded) {
-    switch (mode) {
-        case link::RunMode::Read:
-            return succeeded ? model::TextId::ReadFinished : model::TextId::ReadFailed;
-        case link::RunMode::Write:
-            return succeeded ? model::TextId::WriteFinished : model::TextId::WriteFailed;
-        case link::RunMode::Compare:
-            break;
-    }
-    return succeeded ? model::TextId::CompareFinished : model::TextId::CompareFailed;
-}
-
 }  // namespace
 
-ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
+ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document,
+                                     std::unique_ptr<link::PortProvider> ports,
+                                     std::unique_ptr<link::Waiter> waiter)
     : QDialog(host.dialogParent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowCloseButtonHint),
       host_(host),
       document_(document),
-      session_(ports_, waiter_, document_.codeplug(), document_.texts()),
+      ports_(std::move(ports)),
+      waiter_(std::move(waiter)),
+      session_(*ports_, *waiter_, document_.codeplug(), document_.texts()),
       progressBar_(new QProgressBar),
       verify_(new QCheckBox),
       startButton_(new QPushButton),
       closeButton_(new QPushButton),
       pacing_(new QLabel),
-      status_(new QLabel) {
+      status_(new QLabel),
+      fleet_(new FleetPanel) {
     setObjectName(QStringLiteral("ProgrammingDialog"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
@@ -127,9 +99,10 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
     statusBar->addWidget(status_, 1);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(24, 20, 24, 16);
-    body->setSpacing(12);
+    body->setContentsMargins(24, 28, 24, 20);
+    body->setSpacing(kSpacing);
     body->addStretch();
+    body->addWidget(fleet_);
     body->addWidget(pacing_);
     body->addWidget(progressBar_);
     body->addWidget(verify_, 0, Qt::AlignHCenter);
@@ -164,12 +137,16 @@ link::RunOutcome ProgrammingDialog::prepare(link::RunMode mode,
     progressBar_->setRange(0, link::gaugeMaximum(mode, options.verify));
     progressBar_->setValue(0);
     startButton_->setAccessibleDescription({});
+    portPath_ = options.portPath;
     fastLink_ = options.pacing == link::Pacing::Fast;
+    fleet_->setVisible(mode == link::RunMode::Write);
     verify_->setVisible(mode == link::RunMode::Write);
     {
         const QSignalBlocker quiet(verify_);
         verify_->setChecked(options.verify);
     }
+    fleet_->restart(document_.codeplug());
+    logWarned_ = false;
     // With no channel in the active band the session sets VFO/MR and MR freq./MR CH: the
     // option pages show them.
     const model::RadioSettings before = document_.settings();
@@ -196,9 +173,15 @@ QString ProgrammingDialog::pacingText() const {
 void ProgrammingDialog::applyLanguage() {
     closeButton_->setText(packText(document_.pack(), 2));
     verify_->setText(packText(document_.pack(), model::TextId::VerifyAfterWriting));
+    fleet_->applyLanguage(document_.pack());
 }
 
 void ProgrammingDialog::showEvent(QShowEvent* event) {
+    // A write has room for the fleet mode's panel and the check box.
+    if (!fleet_->isHidden()) {
+        setFixedHeight(kHeight + fleet_->sizeHint().height() + verify_->sizeHint().height() +
+                       kSpacing);
+    }
     QDialog::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -209,8 +192,9 @@ void ProgrammingDialog::showEvent(QShowEvent* event) {
 
 void ProgrammingDialog::showProgress(int value, int maximum) {
     progressBar_->setMaximum(maximum);
-    if (session_.verifying() != verifyingShown_) {
-        showPhase(session_.verifying());
+    if (const bool verifying = link::showsVerifyingRead(value, maximum);
+        verifying != verifyingShown_) {
+        showPhase(verifying);
     }
     // The gauge tells a listening screen reader each new value itself.
     progressBar_->setValue(std::clamp(value, progressBar_->minimum(), progressBar_->maximum()));
@@ -249,6 +233,20 @@ void ProgrammingDialog::startRun() {
     if (!session_.isOpen() || running_) {
         return;
     }
+    const bool writing = session_.mode() == link::RunMode::Write;
+    const bool reading = session_.mode() == link::RunMode::Read;
+    std::optional<fleet::RadioIdentity> identity;
+    if (writing && fleet_->isOn()) {
+        identity = fleet_->nextIdentity();
+        if (!identity) {
+            return;
+        }
+        // The radio gets its own ID; the document keeps its own.
+        session_.setWriteAdjustment(
+            [radio = *identity](model::Codeplug& copy) { fleet::giveIdentity(copy, radio); });
+    } else {
+        session_.setWriteAdjustment({});
+    }
     // Disabled before the port reset, so the run cannot be started twice while it waits.
     running_ = true;
     startButton_->setEnabled(false);
@@ -261,23 +259,43 @@ void ProgrammingDialog::startRun() {
     }
     link::LinkTrace trace(traceFile);
     session_.setTrace(traceFile ? &trace : nullptr);
+    const QDateTime startedAt = QDateTime::currentDateTime();
     QElapsedTimer elapsed;
     elapsed.start();
-    const link::RunOutcome outcome =
+    link::RunOutcome outcome =
         session_.run([this](int value, int maximum) { showProgress(value, maximum); });
     session_.setTrace(nullptr);
     showPhase(false);
     startButton_->setEnabled(true);
     verify_->setEnabled(true);
     running_ = false;
+
+    logbook::RunFacts facts{startedAt,
+                            portPath_,
+                            host_.documentOrigin().file().toStdString(),
+                            identity ? identity->ownId : std::string(),
+                            elapsed.elapsed(),
+                            traceFile ? tracePath.toStdString() : std::string()};
+    if (!identity && (writing || outcome.ok())) {
+        facts.ownId = fleet::ownIdOf(document_.codeplug());
+    }
+    if (reading) {
+        facts.codeplugFile.clear();  // a read goes into the window, not into a file
+    }
+    if (auto warning = keepInLog(outcome, facts); !warning.empty()) {
+        outcome.warnings.push_back(std::move(warning));
+    }
     if (exitRequested_) {
         emit runStoppedForExit();
         return;
     }
+    if (identity) {
+        fleet_->radioDone(outcome.ok(), withoutAccelerator(startButton_->text()));
+    }
     announceOutcome(outcome.ok());
     if (!outcome.ok()) {
         showGaugeFailed(&outcome);
-        if (session_.mode() == link::RunMode::Read) {
+        if (reading) {
             // The band ranges read before the failure were kept.
             document_.notifyBandsChanged();
         }
@@ -288,12 +306,22 @@ void ProgrammingDialog::startRun() {
         }
         return;
     }
-    if (session_.mode() == link::RunMode::Read) {
+    if (reading) {
         // The read replaced the whole codeplug: every page shows it.
         document_.notifyReplaced();
     }
     emit runSucceeded(session_.mode(), elapsed.elapsed(), outcome);
     reportWarnings(outcome);
+}
+
+model::Message ProgrammingDialog::keepInLog(const link::RunOutcome& outcome,
+                                            const logbook::RunFacts& facts) {
+    const model::Message warning =
+        logbook::ProgrammingLog().append(logbook::recordOfRun(session_.mode(), outcome, facts));
+    if (warning.empty() || std::exchange(logWarned_, true)) {
+        return {};
+    }
+    return warning;
 }
 
 void ProgrammingDialog::announceOutcome(bool succeeded) {

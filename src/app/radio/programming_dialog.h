@@ -9,12 +9,14 @@
 // and where the trace of the run was kept; a radio that does not hold what was written, and
 // a comparison, are handed on with their differences. For a screen reader the gauge is named
 // by the run it shows, and the start button, which has the keys after a run, says how the
-// run ended.
+// run ended. A write may program several radios in a row (FleetPanel). Every run is kept in
+// the programming log; a log that cannot be written is a warning, once a showing.
 
 #include <QDialog>
 #include <memory>
 
 #include "link/radio_session.h"
+#include "logbook/run_record.h"
 #include "port/event_loop_waiter.h"
 #include "port/serial_port.h"
 
@@ -27,6 +29,7 @@ namespace hm3300::app {
 
 class CommandHost;
 class Document;
+class FleetPanel;
 
 class ProgrammingDialog : public QDialog {
     Q_OBJECT
@@ -34,8 +37,13 @@ class ProgrammingDialog : public QDialog {
 public:
     static constexpr int kHeight = 220;
 
-    // A dialog of the host's window, created before the window's ConfirmDialog.
-    ProgrammingDialog(CommandHost& host, Document& document);
+    // A dialog of the host's window, created before the window's ConfirmDialog. The runs go
+    // through `ports` and wait with `waiter`: by default the serial devices and the event
+    // loop; the tests give a fake radio.
+    ProgrammingDialog(
+        CommandHost& host, Document& document,
+        std::unique_ptr<link::PortProvider> ports = std::make_unique<port::SerialPortProvider>(),
+        std::unique_ptr<link::Waiter> waiter = std::make_unique<port::EventLoopWaiter>());
     ~ProgrammingDialog() override;
 
     // Opens the radio session for runs in `mode` on `options`' port, with the gauge at 0 of
@@ -51,6 +59,7 @@ public:
     QCheckBox* verifyBox() const { return verify_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* closeButton() const { return closeButton_; }
+    FleetPanel* fleetPanel() const { return fleet_; }
     // Which pacing the runs of this showing use.
     QString pacingText() const;
     QString statusText() const;
@@ -85,16 +94,21 @@ private:
     void announceOutcome(bool succeeded);
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
     void reportWarnings(const link::RunOutcome& outcome);
+    // Appends the run's record to the programming log; the warning when it cannot, the
+    // first time in this showing.
+    model::Message keepInLog(const link::RunOutcome& outcome, const logbook::RunFacts& facts);
 
     CommandHost& host_;
     Document& document_;
     bool running_ = false;
     bool exitRequested_ = false;
-    bool fastLink_ = false;        // the pacing of the runs of this showing
+    bool logWarned_ = false;
+    std::string portPath_;         // the port of the prepared runs
+    bool fastLink_ = false;        // their pacing
     bool verifyingShown_ = false;  // the gauge shows the verifying read of a write
 
-    port::SerialPortProvider ports_;
-    port::EventLoopWaiter waiter_;
+    std::unique_ptr<link::PortProvider> ports_;
+    std::unique_ptr<link::Waiter> waiter_;
     link::RadioSession session_;
 
     QProgressBar* progressBar_;
@@ -103,6 +117,7 @@ private:
     QPushButton* closeButton_;
     QLabel* pacing_;
     QLabel* status_;
+    FleetPanel* fleet_;
 };
 
 }  // namespace hm3300::app

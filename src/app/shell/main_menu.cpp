@@ -86,6 +86,16 @@ MainMenu::MainMenu(QMainWindow& window) {
         rowCommand->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     editMenu->addSeparator();
+    sortMenu = addMenu(editMenu, model::TextId::SortChannels);
+    sortBy = {addItem(sortMenu, model::TextId::SortByRxFreq),
+              addItem(sortMenu, model::TextId::SortByAlias),
+              addItem(sortMenu, model::TextId::SortByTone)};
+    closeGaps = addItem(editMenu, model::TextId::CloseGaps);
+    setForSelected = addItem(editMenu, model::TextId::SetForSelected);
+    find = addEditItem(model::TextId::FindChannel, QKeySequence::Find);
+    findNext = addEditItem(model::TextId::FindNext, QKeySequence::UnknownKey);
+    findNext->setShortcut(Qt::Key_F3);
+    editMenu->addSeparator();
     read = addItem(editMenu, 17);
     write = addItem(editMenu, 18);
     compareWithRadio = addItem(editMenu, model::TextId::CompareWithRadio);
@@ -131,6 +141,7 @@ MainMenu::MainMenu(QMainWindow& window) {
     helpMenu = addMenu(bar, 12);
     help = addItem(helpMenu, 12);
     backupsFolder = addItem(helpMenu, model::TextId::BackupsFolder);
+    programmingLog = addItem(helpMenu, model::TextId::ProgrammingLogItem);
     help->setShortcut(QKeySequence::HelpContents);
     about = helpMenu->addAction(QString());
 

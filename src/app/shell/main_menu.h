@@ -43,6 +43,13 @@ struct MainMenu {
     QAction* pasteRows;
     QAction* insertRow;
     QAction* deleteRows;
+    // The commands on many channels at once, and find (Ctrl+F, F3).
+    QMenu* sortMenu;
+    std::array<QAction*, 3> sortBy;  // receive frequency, alias, tone
+    QAction* closeGaps;
+    QAction* setForSelected;
+    QAction* find;
+    QAction* findNext;
     QAction* read;  // the Read and Write commands
     QAction* write;
     QAction* compareWithRadio;  // reads the radio and compares it with the codeplug
@@ -64,7 +71,8 @@ struct MainMenu {
 
     QMenu* helpMenu;
     QAction* help;
-    QAction* backupsFolder;  // where every read is kept
+    QAction* backupsFolder;   // where every read is kept
+    QAction* programmingLog;  // every run with a radio
     QAction* about;
 
     // The tool bar.

@@ -84,6 +84,7 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
     message_ = new ConfirmDialog(document_, this);
     connectChannelEditing();
     connectRowCommands();
+    connectTableCommands();
     connect(&document_, &Document::historyChanged, this, &MainWindow::followHistory);
     connect(&document_, &Document::channelsChanged, this, &MainWindow::followHistory);
     followHistory();
@@ -181,6 +182,7 @@ void MainWindow::connectMenu() {
     }
     connect(menu_.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(menu_.backupsFolder, &QAction::triggered, this, &MainWindow::showBackupsFolder);
+    connect(menu_.programmingLog, &QAction::triggered, this, &MainWindow::showProgrammingLog);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 

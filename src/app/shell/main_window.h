@@ -27,6 +27,7 @@ namespace hm3300::app {
 class ChannelEditPage;
 class ChannelEditing;
 class RowCommands;
+class ChannelTableCommands;
 class ChannelPage;
 class DocumentOrigin;
 class DocumentView;
@@ -35,6 +36,7 @@ class FunctionOptionsPage;
 class OtherFunctionsPage;
 class AboutDialog;
 class HelpWindow;
+class ProgrammingLogDialog;
 class ConfirmDialog;
 class ProgrammingDialog;
 class FileCommands;
@@ -114,9 +116,14 @@ public:
     void undo();
     void redo();
     RowCommands& rowCommands() const { return *rowCommands_; }
+    ChannelTableCommands& tableCommands() const { return *tableCommands_; }
     void showHelp();
     // Help → "Backups folder": the folder of the backups, in the desktop's file manager.
     void showBackupsFolder();
+    // Help → "Programming log": every run with a radio, newest first; its button opens the
+    // log's folder.
+    void showProgrammingLog();
+    ProgrammingLogDialog* programmingLogDialog() const { return programmingLog_; }
     void showAbout();
 
     // SIGTERM or SIGHUP, as a logout sends them (main.cpp connects them): a run in progress
@@ -155,6 +162,8 @@ private:
     // editors laid over cells that may change close.
     void finishTypingForHistory();
     void connectRowCommands();
+    // Sort, close gaps, set for selected channels, and find.
+    void connectTableCommands();
     // The channel editor's part of the confirmation dialog's OK.
     void followConfirmation(editor::ConfirmOutcome outcome);
     void connectChannelEditing();
@@ -186,6 +195,9 @@ private:
     // A warning box with the caption WarnTitle: the help or the backups folder could not be
     // shown.
     void showWarning(const QString& text);
+    // Opens `folder` in the desktop's file manager; when it cannot be, or is empty for
+    // `error`, warns with the text `failedText`.
+    void openFolder(const QString& folder, const model::Message& error, int failedText);
 
     StartOptions options_;
     QString settingsFolder_;
@@ -193,6 +205,7 @@ private:
     Document document_;
     ChannelEditing* editing_;
     RowCommands* rowCommands_ = nullptr;
+    ChannelTableCommands* tableCommands_ = nullptr;
     AppSettings settings_;
     // The devices behind the port numbers in this session (settings_ holds the stored ones).
     std::array<QString, kPortCount> portPaths_;
@@ -212,7 +225,8 @@ private:
     DtmfPage* dtmfPage_ = nullptr;
     OtherFunctionsPage* otherFunctionsPage_ = nullptr;
     AboutDialog* about_ = nullptr;
-    HelpWindow* help_ = nullptr;  // made when first asked for
+    HelpWindow* help_ = nullptr;                      // made when first asked for
+    ProgrammingLogDialog* programmingLog_ = nullptr;  // the same
     FileCommands* files_ = nullptr;
     CsvCommands* csv_ = nullptr;
     PrintCommands* print_ = nullptr;

@@ -1,5 +1,6 @@
 // MainWindow: the channel grid page and the single-channel page, how they follow each
-// other, the row commands, and the end of a channel edit before a command.
+// other, the row commands, the commands on many channels, and the end of a channel edit
+// before a command.
 
 #include <QStatusBar>
 #include <QTabWidget>
@@ -7,8 +8,10 @@
 #include "app/channels/cell_text_edit.h"
 #include "app/channels/channel_edit_page.h"
 #include "app/channels/channel_editing.h"
+#include "app/channels/channel_find_bar.h"
 #include "app/channels/channel_grid.h"
 #include "app/channels/channel_page.h"
+#include "app/channels/channel_table_commands.h"
 #include "app/channels/row_commands.h"
 #include "app/dialogs/confirm_dialog.h"
 #include "app/language/pack_text.h"
@@ -48,6 +51,38 @@ void MainWindow::connectRowCommands() {
         });
     }
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void MainWindow::connectTableCommands() {
+    ChannelGrid* grid = channelEditPage_->grid();
+    tableCommands_ = new ChannelTableCommands(
+        *editing_, *grid, *message_, [this] { return commMode() == kSingleHead; }, this);
+    const auto onGridPage = [this](const std::function<void()>& command) {
+        return [this, command] {
+            pages_->setCurrentIndex(kChannelEditPage);
+            command();
+        };
+    };
+    const std::array<editor::SortKey, 3> keys{editor::SortKey::RxFreq, editor::SortKey::Alias,
+                                              editor::SortKey::Tone};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        connect(menu_.sortBy[i], &QAction::triggered, this,
+                onGridPage([this, key = keys[i]] { tableCommands_->sort(key); }));
+    }
+    connect(menu_.closeGaps, &QAction::triggered, this,
+            onGridPage([this] { tableCommands_->closeGaps(); }));
+    connect(menu_.setForSelected, &QAction::triggered, this,
+            onGridPage([this] { tableCommands_->setForSelected(); }));
+    ChannelFindBar* findBar = channelEditPage_->findBar();
+    connect(menu_.find, &QAction::triggered, this, onGridPage([findBar] { findBar->open(); }));
+    connect(menu_.findNext, &QAction::triggered, this,
+            onGridPage([findBar] { findBar->findNext(); }));
+    connect(tableCommands_, &ChannelTableCommands::done, this, &MainWindow::showStatus);
+    connect(findBar, &ChannelFindBar::status, this, &MainWindow::showStatus);
+    // The grid's context menu offers them beside the row commands.
+    grid->addAction(menu_.setForSelected);
+    grid->addAction(menu_.sortMenu->menuAction());
+    grid->addAction(menu_.closeGaps);
 }
 
 void MainWindow::connectChannelEditing() {

@@ -1,5 +1,5 @@
-// MainWindow: its place on the desktop: the device behind each port and the folder of the
-// backups.
+// MainWindow: its place on the desktop: the device behind each port, and the folders of the
+// backups and of the programming log.
 
 #include <QDesktopServices>
 #include <QDir>
@@ -7,7 +7,9 @@
 
 #include "app/language/pack_text.h"
 #include "app/radio/port_choice_dialog.h"
+#include "app/radio/programming_log_dialog.h"
 #include "app/shell/main_window.h"
+#include "logbook/programming_log.h"
 #include "model/text_ids.h"
 #include "places/backups.h"
 
@@ -35,12 +37,28 @@ void MainWindow::chooseDevice() {
 void MainWindow::showBackupsFolder() {
     model::Message error;
     const QString folder = places::makeBackupFolder(error);
+    openFolder(folder, error, model::TextId::BackupsFolderFailed);
+}
+
+void MainWindow::showProgrammingLog() {
+    if (programmingLog_ == nullptr) {
+        programmingLog_ = new ProgrammingLogDialog(this);
+        connect(programmingLog_, &ProgrammingLogDialog::openFolderRequested, this, [this] {
+            model::Message error;
+            const QString folder = logbook::ProgrammingLog().makeFolder(error);
+            openFolder(folder, error, model::TextId::LogFolderFailed);
+        });
+    }
+    programmingLog_->showLog(logbook::ProgrammingLog(), document_.pack());
+}
+
+void MainWindow::openFolder(const QString& folder, const model::Message& error, int failedText) {
     if (folder.isEmpty()) {
-        showWarning(packText(document_.pack(), model::TextId::BackupsFolderFailed) +
-                    QLatin1Char(' ') + messageText(error, document_.pack()));
+        showWarning(packText(document_.pack(), failedText) + QLatin1Char(' ') +
+                    messageText(error, document_.pack()));
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        showWarning(packText(document_.pack(), model::TextId::BackupsFolderFailed) +
-                    QLatin1Char(' ') + QDir::toNativeSeparators(folder));
+        showWarning(packText(document_.pack(), failedText) + QLatin1Char(' ') +
+                    QDir::toNativeSeparators(folder));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 
+#include "app/channels/channel_table_commands.h"
 #include "app/files/file_commands.h"
 #include "app/files/print_commands.h"
 #include "app/language/pack_text.h"
@@ -99,7 +100,8 @@ QPixmap programmingPicture(MainWindow& window) {
 // The pictures of the window's parts that are not pages, each named "<part>-<language>.png":
 // the Edit menu, the warning of a Read whose port cannot be opened (the port chosen at
 // start names a device that is not there), the print preview of the channel sheet, the user
-// guide, the about box, the device chooser and the programming dialog.
+// guide, the about box, the device chooser, the programming dialog and the dialog that sets
+// many channels at once.
 bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Language language) {
     const QString suffix =
         QStringLiteral("-%1.png").arg(QString::fromLatin1(model::packName(language)));
@@ -113,7 +115,9 @@ bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Languag
                 QStringLiteral("about") + suffix) &&
            save(modalDialogPicture([&window] { window.chooseDevice(); }), target,
                 QStringLiteral("devices") + suffix) &&
-           save(programmingPicture(window), target, QStringLiteral("programming") + suffix);
+           save(programmingPicture(window), target, QStringLiteral("programming") + suffix) &&
+           save(modalDialogPicture([&window] { window.tableCommands().setForSelected(); }),
+                target, QStringLiteral("channel-changes") + suffix);
 }
 
 }  // namespace

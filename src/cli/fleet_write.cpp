@@ -1,0 +1,162 @@
+#include "cli/fleet_write.h"
+
+#include <unistd.h>
+
+#include <QThread>
+#include <iostream>
+#include <memory>
+
+#include "cli/command_context.h"
+#include "cli/exit_status.h"
+#include "cli/fleet_report.h"
+#include "cli/progress_line.h"
+#include "cli/stop_signals.h"
+#include "codec/write_check.h"
+
+namespace hm3300::cli {
+
+namespace {
+
+// Radios side by side each keep a trace of their own: FILE.1, FILE.2, ... in the order of
+// their ports.
+RadioOptions optionsOfRadio(const FleetWrite& write, std::size_t index) {
+    RadioOptions options = write.options;
+    options.session.portPath = write.ports[index];
+    if (!options.tracePath.empty() && write.ports.size() > 1) {
+        options.tracePath += "." + std::to_string(index + 1);
+    }
+    return options;
+}
+
+model::Codeplug codeplugOf(const model::Codeplug& codeplug,
+                           const std::optional<fleet::RadioIdentity>& identity) {
+    model::Codeplug copy = codeplug;
+    if (identity) {
+        fleet::giveIdentity(copy, *identity);
+    }
+    return copy;
+}
+
+// The codeplug is the same for every radio: a value no radio can take is told once, and
+// nothing is sent to any of them.
+bool writable(const FleetWrite& write, const model::Codeplug& codeplug,
+              const model::ValueTexts& texts) {
+    const auto problems = codec::checkWritable(codeplug, texts);
+    if (!problems.empty()) {
+        printWriteProblems(write.fileName, problems, "nothing was sent to any radio");
+    }
+    return problems.empty();
+}
+
+// "q" (or "Q"), blanks around it allowed.
+bool isStop(const std::string& answer) {
+    const auto first = answer.find_first_not_of(" \t\r");
+    const auto last = answer.find_last_not_of(" \t\r");
+    return first != std::string::npos && first == last &&
+           (answer[first] == 'q' || answer[first] == 'Q');
+}
+
+int finish(const std::vector<RadioResult>& radios) {
+    printRadioTable(radios, std::cout);
+    return mostSeriousStatus(radios);
+}
+
+}  // namespace
+
+std::optional<fleet::RadioIdentity> FleetWrite::identity(std::uint64_t offset) const {
+    if (!ownIds) {
+        return std::nullopt;
+    }
+    const auto ownId = ownIds->at(offset);
+    if (!ownId) {
+        return std::nullopt;
+    }
+    return fleet::RadioIdentity{*ownId, pttIdFollowsOwnId};
+}
+
+int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug,
+                    const model::ValueTexts& texts) {
+    if (!writable(write, codeplug, texts)) {
+        return ExitStatus::NotWritable;
+    }
+    const StopSignals stopSignals;
+    ProgressLine progress(std::cerr, "writing", ::isatty(STDERR_FILENO), write.ports.size());
+    std::vector<RadioResult> radios(write.ports.size());
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (std::size_t index = 0; index < write.ports.size(); ++index) {
+        RadioResult& radio = radios[index];
+        radio.port = write.ports[index];
+        const auto identity = write.identity(index);
+        radio.ownId = identity ? identity->ownId : std::string();
+        // Each thread owns its radio's result, codeplug, port and event loop.
+        threads.emplace_back(QThread::create([&, index, identity] {
+            model::Codeplug own = codeplugOf(codeplug, identity);
+            radio.run = runRadio(optionsOfRadio(write, index), link::RunMode::Write, own, texts,
+                                 [&progress, index](int value, int maximum) {
+                                     progress.show(index, value, maximum);
+                                 });
+            if (auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
+                !warning.empty()) {
+                radio.run.outcome.warnings.push_back(std::move(warning));
+            }
+        }));
+        threads.back()->start();
+    }
+    for (const auto& thread : threads) {
+        thread->wait();
+    }
+    progress.finish();
+    for (const RadioResult& radio : radios) {
+        reportRun(radio.run, link::RunMode::Write, write.fileName,
+                  "hm3300d-cli: " + radio.port + ": ");
+    }
+    return finish(radios);
+}
+
+int writeOneAfterAnother(const FleetWrite& write, const model::Codeplug& codeplug,
+                         const model::ValueTexts& texts, std::istream& input) {
+    if (!writable(write, codeplug, texts)) {
+        return ExitStatus::NotWritable;
+    }
+    const StopSignals stopSignals;
+    std::vector<RadioResult> radios;
+    std::uint64_t written = 0;
+    for (auto identity = write.identity(0);;) {
+        RadioResult& radio = radios.emplace_back();
+        radio.port = write.ports.front();
+        radio.ownId = identity ? identity->ownId : std::string();
+        std::cerr << "radio " << radios.size()
+                  << (identity ? " (own ID " + identity->ownId + ")" : std::string()) << " on "
+                  << radio.port << "\n";
+        model::Codeplug own = codeplugOf(codeplug, identity);
+        radio.run =
+            runOnRadio(optionsOfRadio(write, 0), link::RunMode::Write, own, texts, write.fileName);
+        if (const auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
+            !warning.empty()) {
+            std::cerr << "hm3300d-cli: warning: " << warning << "\n";
+        }
+        if (StopSignals::requested()) {
+            break;
+        }
+        if (radio.run.outcome.ok()) {
+            identity = write.identity(++written);
+            if (write.ownIds && !identity) {
+                std::cerr << "hm3300d-cli: " << radio.ownId << " was the last own ID of "
+                          << write.ownIds->digits() << " digits\n";
+                break;
+            }
+        }
+        std::cerr << "Connect the next radio and press Enter (q and Enter to stop): " << std::flush;
+        std::string answer;
+        if (!std::getline(input, answer)) {
+            std::cerr << "\n";
+            break;
+        }
+        if (isStop(answer) || StopSignals::requested()) {
+            break;
+        }
+    }
+    return finish(radios);
+}
+
+}  // namespace hm3300::cli
