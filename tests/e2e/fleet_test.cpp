@@ -120,7 +120,7 @@ TEST_F(FleetTest, ThreeRadiosAtOnceGetConsecutiveOwnIdsAndThreeRecords) {
         ownIds.push_back(fleet::ownIdOf(held));
         EXPECT_EQ(held.settings.text(model::Option::BOT), ownIds.back());
         const std::regex row(radios.radios[radio]->port() + " +" + ownIds.back() +
-                             " +written +[0-9]+\\.[0-9] s\n");
+                             " +written and verified +[0-9]+\\.[0-9] s\n");
         EXPECT_TRUE(std::regex_search(result.out, row)) << result.out;
     }
     EXPECT_EQ(ownIds, (std::vector<std::string>{"1001", "1002", "1003"}));
@@ -130,7 +130,7 @@ TEST_F(FleetTest, ThreeRadiosAtOnceGetConsecutiveOwnIdsAndThreeRecords) {
     ASSERT_EQ(contents.newestFirst.size(), 3u);
     for (const logbook::LogRecord& record : contents.newestFirst) {
         EXPECT_EQ(record.operation, "write");
-        EXPECT_EQ(record.result, "done");
+        EXPECT_EQ(record.result, "verified");
         EXPECT_EQ(record.codeplugFile, kSample);
         // The radios finish in any order.
         const auto radio = static_cast<std::size_t>(std::stoi(record.ownId) - 1001);
@@ -269,7 +269,7 @@ TEST(ProgrammingLogOnTheCommandLineTest, AWriteSucceedsWithAWarningWhenTheLogCan
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("could not be written: the disk is full"), std::string::npos)
         << result.err;
-    EXPECT_NE(result.err.find("wrote " + kSample), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("wrote and verified " + kSample), std::string::npos) << result.err;
 }
 
 TEST(FleetOptionsTest, OptionsThatDoNotFitAreUsageErrorsBeforeAnyPortIsTouched) {
