@@ -2,7 +2,8 @@
 # Times hm3300d-cli writing the sample into one radio, then into three radios at once (write
 # --port A --port B --port C --own-id 1001), each a virtual radio keeping the pace of a
 # 9600-baud line, with the standard pacing (the protocol's fixed waits) and then the fast
-# one. Prints the wall time of each and three at once as a multiple of one.
+# one. Prints the wall time of each and three at once as a multiple of one. The writes are
+# not read back (--no-verify), so the figures time the writes alone.
 #
 # Usage: scripts/bench-fleet.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -59,7 +60,8 @@ timed_write() {
         ports+=(--port "$work/radio$n")
     done
     start=$(date +%s%N)
-    "$bin/hm3300d-cli" write "${ports[@]}" --own-id 1001 "$@" "$root/samples/sample.p46" \
+    "$bin/hm3300d-cli" write "${ports[@]}" --own-id 1001 --no-verify "$@" \
+        "$root/samples/sample.p46" \
         >"$work/cli.out" 2>"$work/cli.err" || {
         cat "$work/cli.out" "$work/cli.err" >&2
         exit 1
