@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "support/environment.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_radio.h"
@@ -112,9 +113,11 @@ TEST(VerifyTest, OneOfSeveralRadiosNotHoldingTheWriteFailsTheWrite) {
         << result.out;
 }
 
-// verify reads and compares; it sends no write frame and saves no file.
+// verify reads and compares; it sends no write frame and saves no file, not even a backup.
 TEST(VerifyTest, VerifySaysSameOrDifferentWithoutWriting) {
     const TemporaryFolder folder;
+    // A backup would land here, among the files below.
+    const testing::ScopedVariable data("XDG_DATA_HOME", folder.file("data"));
     const VirtualRadio radio(folder);
     ASSERT_FALSE(radio.port().empty());
     ASSERT_EQ(

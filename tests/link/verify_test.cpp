@@ -62,10 +62,14 @@ protected:
 };
 
 TEST_F(VerifyTest, AWriteTheRadioHoldsIsReadBackAndVerified) {
+    // Band lists the radio does not report: a read would add its own, a verifying read not.
+    document.bands[model::BandListId::BAND_Tx1] = {{"136-174MHz", "350-390MHz"}, 1};
+    const model::Codeplug before = document;
     const RunOutcome outcome = run(RunMode::Write);
     ASSERT_TRUE(outcome.ok()) << outcome.description;
     EXPECT_TRUE(outcome.verified);
     EXPECT_TRUE(outcome.differences.empty());
+    EXPECT_EQ(testing::differences(document, before), "");
 
     // No port reset after the write: a handshake, the ready request, a read of every block
     // the write sent (the cleared blocks too), the end command.
