@@ -89,17 +89,18 @@ int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug,
         const auto identity = write.identity(index);
         radio.ownId = identity ? identity->ownId : std::string();
         // Each thread owns its radio's result, codeplug, port and event loop.
-        threads.emplace_back(QThread::create([&, index, identity] {
-            model::Codeplug own = codeplugOf(codeplug, identity);
-            radio.run = runRadio(optionsOfRadio(write, index), link::RunMode::Write, own, texts,
-                                 [&progress, index](int value, int maximum) {
-                                     progress.show(index, value, maximum);
-                                 });
-            if (auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
-                !warning.empty()) {
-                radio.run.outcome.warnings.push_back(std::move(warning));
-            }
-        }));
+        threads.emplace_back(
+            QThread::create([&radio, &write, &codeplug, &texts, &progress, index, identity] {
+                model::Codeplug own = codeplugOf(codeplug, identity);
+                radio.run = runRadio(optionsOfRadio(write, index), link::RunMode::Write, own, texts,
+                                     [&progress, index](int value, int maximum) {
+                                         progress.show(index, value, maximum);
+                                     });
+                if (auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
+                    !warning.empty()) {
+                    radio.run.outcome.warnings.push_back(std::move(warning));
+                }
+            }));
         threads.back()->start();
     }
     for (const auto& thread : threads) {
