@@ -97,6 +97,8 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document,
     body->setContentsMargins(24, 28, 24, 20);
     body->setSpacing(16);
     body->addStretch();
+    // Shown for a write only.
+    fleet_->hide();
     body->addWidget(fleet_);
     body->addWidget(pacing_);
     body->addWidget(progressBar_);
