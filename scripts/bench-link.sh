@@ -10,19 +10,7 @@
 #
 # Usage: scripts/bench-link.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-bin="$build/bin"
-for program in hm3300d-cli hm3300d-vradio; do
-    if [[ ! -x "$bin/$program" ]]; then
-        echo "bench-link: $bin/$program is missing; build first (scripts/build.sh)" >&2
-        exit 2
-    fi
-done
-
-work="$(mktemp -d)"
-# The reads' backups go with the work folder, not among the user's.
-export XDG_DATA_HOME="$work"
+source "$(dirname "$0")/bench-setup.sh"
 radio_pid=""
 stop_radio() {
     if [[ -n "$radio_pid" ]]; then

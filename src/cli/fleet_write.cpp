@@ -17,13 +17,13 @@ namespace hm3300::cli {
 
 namespace {
 
-// Radios side by side each keep a trace of their own: FILE.1, FILE.2, ... in the order of
-// their ports.
-RadioOptions optionsOfRadio(const FleetWrite& write, std::size_t index) {
+// The options of the `number`-th radio (from 1) on `port`: each radio keeps a trace of its
+// own, FILE.1, FILE.2, ... in the order of the ports or one after another.
+RadioOptions optionsOfRadio(const FleetWrite& write, const std::string& port, std::size_t number) {
     RadioOptions options = write.options;
-    options.session.portPath = write.ports[index];
-    if (!options.tracePath.empty() && write.ports.size() > 1) {
-        options.tracePath += "." + std::to_string(index + 1);
+    options.session.portPath = port;
+    if (!options.tracePath.empty()) {
+        options.tracePath += "." + std::to_string(number);
     }
     return options;
 }
@@ -89,10 +89,11 @@ int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug,
         const auto identity = write.identity(index);
         radio.ownId = identity ? identity->ownId : std::string();
         // Each thread owns its radio's result, codeplug, port and event loop.
-        threads.emplace_back(QThread::create([&, index, identity] {
+        threads.emplace_back(QThread::create([&radio, &write, &codeplug, &texts, &progress, index,
+                                              identity] {
             model::Codeplug own = codeplugOf(codeplug, identity);
-            radio.run = runRadio(optionsOfRadio(write, index), link::RunMode::Write, own, texts,
-                                 [&progress, index](int value, int maximum) {
+            radio.run = runRadio(optionsOfRadio(write, radio.port, index + 1), link::RunMode::Write,
+                                 own, texts, [&progress, index](int value, int maximum) {
                                      progress.show(index, value, maximum);
                                  });
             if (auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
@@ -129,8 +130,8 @@ int writeOneAfterAnother(const FleetWrite& write, const model::Codeplug& codeplu
                   << (identity ? " (own ID " + identity->ownId + ")" : std::string()) << " on "
                   << radio.port << "\n";
         model::Codeplug own = codeplugOf(codeplug, identity);
-        radio.run =
-            runOnRadio(optionsOfRadio(write, 0), link::RunMode::Write, own, texts, write.fileName);
+        radio.run = runOnRadio(optionsOfRadio(write, radio.port, radios.size()),
+                               link::RunMode::Write, own, texts, write.fileName);
         if (const auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
             !warning.empty()) {
             std::cerr << "hm3300d-cli: warning: " << warning << "\n";

@@ -26,8 +26,11 @@
 #include "app/radio/write_problems_dialog.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/help.h"
+#include "logbook/programming_log.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"
+#include "support/environment.h"
+#include "support/temporary_folder.h"
 
 namespace hm3300::app::test {
 
@@ -164,8 +167,17 @@ void walkDialogs(MainWindow& window, const QString& language, QStringList& unnam
     walkModal([&] { window.fileCommands().newFile(); },
               language + QStringLiteral(" unsaved changes"), unnamed);
     window.document().markSaved();
-    walkModal([&] { window.showProgrammingLog(); }, language + QStringLiteral(" programming log"),
-              unnamed);
+    {
+        // A log of its own, whose record leaves fields empty as a read without a trace does.
+        const testing::TemporaryFolder data;
+        const testing::ScopedVariable dataHome("XDG_DATA_HOME", data.path().string());
+        logbook::LogRecord record;
+        record.operation = logbook::Operation::Read;
+        record.result = logbook::Result::Failed;
+        QVERIFY(logbook::ProgrammingLog().append(record).empty());
+        walkModal([&] { window.showProgrammingLog(); },
+                  language + QStringLiteral(" programming log"), unnamed);
+    }
 
     // The dialog that sets many channels at once, on a channel, and the find bar.
     model::Channel& channel = window.document().codeplug().channels.row(1);

@@ -34,6 +34,29 @@ std::pair<std::string, std::string> idsIn(const FakeRadio& radio, const Document
     return {fleet::ownIdOf(held), held.settings.text(model::Option::BOT)};
 }
 
+// The window in English with a programming dialog of its own on the fake radio, prepared for
+// a write, the programming log in a folder of the test's.
+struct FleetBench {
+    FleetBench() { window->menu().languages[1]->trigger(); }
+    // Prepares the write: after the document has been opened.
+    bool prepare() {
+        const bool prepared = dialog.prepare(link::RunMode::Write, {"/dev/ttyFAKE", false}).ok();
+        dialog.startButton()->setText(QStringLiteral("Write"));
+        return prepared;
+    }
+
+    const testing::TemporaryFolder data;
+    const testing::ScopedVariable dataHome{"XDG_DATA_HOME", data.path().string()};
+    const AppFolder folder;
+    std::unique_ptr<MainWindow> window = folder.start();
+    FakeRadio radio;
+    // Made before the language is chosen, as the window's own is.
+    ProgrammingDialog dialog{*window, window->document(),
+                             std::make_unique<link::testing::FakePorts>(radio),
+                             std::make_unique<link::testing::FakeWaiter>(radio)};
+    FleetPanel& fleet = *dialog.fleetPanel();
+};
+
 }  // namespace
 
 class FleetModeTest : public QObject {
@@ -41,21 +64,13 @@ class FleetModeTest : public QObject {
 
 private slots:
     void radiosOneAfterAnotherGetTheAdvancingOwnIdAndTheDocumentKeepsItsOwn() {
-        const testing::TemporaryFolder data;
-        const testing::ScopedVariable dataHome("XDG_DATA_HOME", data.path().string());
-        const AppFolder folder;
-        auto window = folder.start();
-        FakeRadio radio;
-        ProgrammingDialog dialog(*window, window->document(),
-                                 std::make_unique<link::testing::FakePorts>(radio),
-                                 std::make_unique<link::testing::FakeWaiter>(radio));
-        window->menu().languages[1]->trigger();
+        FleetBench bench;
+        auto [window, radio, dialog, fleet] =
+            std::tie(bench.window, bench.radio, bench.dialog, bench.fleet);
         QVERIFY(!window->fileCommands().openCodeplugFile(
             QStringLiteral(HM3300_SOURCE_DIR "/samples/sample.p46")));
         const model::Codeplug before = window->document().codeplug();
-        QVERIFY(dialog.prepare(link::RunMode::Write, {"/dev/ttyFAKE", false}).ok());
-        dialog.startButton()->setText(QStringLiteral("Write"));
-        FleetPanel& fleet = *dialog.fleetPanel();
+        QVERIFY(bench.prepare());
         QVERIFY(!fleet.isHidden());
         QVERIFY(!fleet.nextOwnId()->isEnabled());
 
@@ -108,18 +123,10 @@ private slots:
 
     // The last own ID of its digits: the field empties and the next radio waits for an ID.
     void theLastOwnIdOfItsDigitsAsksForTheNext() {
-        const testing::TemporaryFolder data;
-        const testing::ScopedVariable dataHome("XDG_DATA_HOME", data.path().string());
-        const AppFolder folder;
-        auto window = folder.start();
-        FakeRadio radio;
-        ProgrammingDialog dialog(*window, window->document(),
-                                 std::make_unique<link::testing::FakePorts>(radio),
-                                 std::make_unique<link::testing::FakeWaiter>(radio));
-        window->menu().languages[1]->trigger();
-        QVERIFY(dialog.prepare(link::RunMode::Write, {"/dev/ttyFAKE", false}).ok());
-        dialog.startButton()->setText(QStringLiteral("Write"));
-        FleetPanel& fleet = *dialog.fleetPanel();
+        FleetBench bench;
+        auto [window, radio, dialog, fleet] =
+            std::tie(bench.window, bench.radio, bench.dialog, bench.fleet);
+        QVERIFY(bench.prepare());
         fleet.severalRadios()->click();
         fleet.nextOwnId()->setText(QStringLiteral("99"));
         dialog.startButton()->click();

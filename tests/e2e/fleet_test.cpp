@@ -172,8 +172,10 @@ TEST_F(FleetTest, RepeatWritesOneRadioAfterAnotherThroughStandardInput) {
     const std::string cable = folder.file("cable");
     fs::create_symlink(radios.radios[0]->port(), cable);
 
-    testing::InteractiveCli cli(
-        {"write", "--port", cable, "--repeat", "--own-id", "0998", "--fast", kSample}, folder);
+    const std::string trace = folder.file("run.trace");
+    testing::InteractiveCli cli({"write", "--port", cable, "--repeat", "--own-id", "0998", "--fast",
+                                 "--trace", trace, kSample},
+                                folder);
     ASSERT_TRUE(cli.started());
     radios.radios[0]->logThrough(kEndFrame);
     fs::remove(cable);
@@ -191,7 +193,12 @@ TEST_F(FleetTest, RepeatWritesOneRadioAfterAnotherThroughStandardInput) {
         << result.out;
     EXPECT_NE(result.err.find("radio 2 (own ID 0999) on " + cable), std::string::npos)
         << result.err;
-    EXPECT_EQ(log.read().newestFirst.size(), 2u);
+    const logbook::LogContents contents = log.read();
+    ASSERT_EQ(contents.newestFirst.size(), 2u);
+    // Each radio keeps its own trace.
+    EXPECT_EQ(contents.newestFirst[0].tracePath, trace + ".2");
+    EXPECT_EQ(contents.newestFirst[1].tracePath, trace + ".1");
+    EXPECT_TRUE(fs::exists(trace + ".1") && fs::exists(trace + ".2"));
 }
 
 // Ctrl-C stops every radio after its exchange in progress, each with the end command.

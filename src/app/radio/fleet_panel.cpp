@@ -43,6 +43,9 @@ FleetPanel::FleetPanel(QWidget* parent)
     countLabel_->setObjectName(QStringLiteral("fleetCount"));
     promptLabel_->setObjectName(QStringLiteral("fleetPrompt"));
     promptLabel_->setWordWrap(true);
+    // Room for the longest prompt, so the dialog need not grow while it is open.
+    promptLabel_->setMinimumHeight(3 * promptLabel_->fontMetrics().lineSpacing());
+    promptLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     nextOwnIdLabel_->setBuddy(nextOwnId_);
 
     auto* layout = new QGridLayout(this);

@@ -102,6 +102,8 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document,
     body->setContentsMargins(24, 28, 24, 20);
     body->setSpacing(kSpacing);
     body->addStretch();
+    // Shown for a write only.
+    fleet_->hide();
     body->addWidget(fleet_);
     body->addWidget(pacing_);
     body->addWidget(progressBar_);
@@ -241,11 +243,12 @@ void ProgrammingDialog::startRun() {
         if (!identity) {
             return;
         }
-        // The radio gets its own ID; the document keeps its own.
+    }
+    // In fleet mode the radio gets its own ID; the document keeps its own.
+    session_.setWriteAdjustment({});
+    if (identity) {
         session_.setWriteAdjustment(
             [radio = *identity](model::Codeplug& copy) { fleet::giveIdentity(copy, radio); });
-    } else {
-        session_.setWriteAdjustment({});
     }
     // Disabled before the port reset, so the run cannot be started twice while it waits.
     running_ = true;
@@ -269,20 +272,13 @@ void ProgrammingDialog::startRun() {
     startButton_->setEnabled(true);
     verify_->setEnabled(true);
     running_ = false;
-
-    logbook::RunFacts facts{startedAt,
-                            portPath_,
-                            host_.documentOrigin().file().toStdString(),
-                            identity ? identity->ownId : std::string(),
-                            elapsed.elapsed(),
-                            traceFile ? tracePath.toStdString() : std::string()};
-    if (!identity && (writing || outcome.ok())) {
-        facts.ownId = fleet::ownIdOf(document_.codeplug());
-    }
-    if (reading) {
-        facts.codeplugFile.clear();  // a read goes into the window, not into a file
-    }
-    if (auto warning = keepInLog(outcome, facts); !warning.empty()) {
+    if (auto warning = keepInLog(outcome, {startedAt,
+                                           portPath_,
+                                           {},
+                                           ownIdOfRadio(identity, outcome),
+                                           elapsed.elapsed(),
+                                           traceFile ? tracePath.toStdString() : std::string()});
+        !warning.empty()) {
         outcome.warnings.push_back(std::move(warning));
     }
     if (exitRequested_) {
@@ -314,8 +310,23 @@ void ProgrammingDialog::startRun() {
     reportWarnings(outcome);
 }
 
+std::string ProgrammingDialog::ownIdOfRadio(const std::optional<fleet::RadioIdentity>& identity,
+                                            const link::RunOutcome& outcome) const {
+    if (identity) {
+        return identity->ownId;
+    }
+    // A write gave the radio the document's; a whole read brought the radio's.
+    return session_.mode() == link::RunMode::Write || outcome.ok()
+               ? fleet::ownIdOf(document_.codeplug())
+               : std::string();
+}
+
 model::Message ProgrammingDialog::keepInLog(const link::RunOutcome& outcome,
-                                            const logbook::RunFacts& facts) {
+                                            logbook::RunFacts facts) {
+    // A read goes into the window, not into a file.
+    if (session_.mode() != link::RunMode::Read) {
+        facts.codeplugFile = host_.documentOrigin().file().toStdString();
+    }
     const model::Message warning =
         logbook::ProgrammingLog().append(logbook::recordOfRun(session_.mode(), outcome, facts));
     if (warning.empty() || std::exchange(logWarned_, true)) {

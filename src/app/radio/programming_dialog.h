@@ -14,7 +14,10 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "fleet/radio_identity.h"
 #include "link/radio_session.h"
 #include "logbook/run_record.h"
 #include "port/event_loop_waiter.h"
@@ -94,9 +97,12 @@ private:
     void announceOutcome(bool succeeded);
     void reportFailure(const link::RunOutcome& outcome, const QString& tracePath);
     void reportWarnings(const link::RunOutcome& outcome);
-    // Appends the run's record to the programming log; the warning when it cannot, the
-    // first time in this showing.
-    model::Message keepInLog(const link::RunOutcome& outcome, const logbook::RunFacts& facts);
+    // The own ID of the radio of the run that ended with `outcome`.
+    std::string ownIdOfRadio(const std::optional<fleet::RadioIdentity>& identity,
+                             const link::RunOutcome& outcome) const;
+    // Appends the run's record to the programming log, a write naming the document's file;
+    // the warning when it cannot, the first time in this showing.
+    model::Message keepInLog(const link::RunOutcome& outcome, logbook::RunFacts facts);
 
     CommandHost& host_;
     Document& document_;

@@ -104,8 +104,12 @@ void ProgrammingLogDialog::showLog(const logbook::ProgrammingLog& log,
     for (int row = 0; row < table_->rowCount(); ++row) {
         const LogRecord& record = contents.newestFirst[static_cast<std::size_t>(row)];
         for (std::size_t column = 0; column < kColumns.size(); ++column) {
-            table_->setItem(row, static_cast<int>(column),
-                            new QTableWidgetItem(shown(record.*kColumns[column].field, pack)));
+            auto* cell = new QTableWidgetItem(shown(record.*kColumns[column].field, pack));
+            if (cell->text().isEmpty()) {
+                // A screen reader says the cell is empty instead of passing over it unnamed.
+                cell->setData(Qt::AccessibleTextRole, packText(pack, TextId::EmptyCell));
+            }
+            table_->setItem(row, static_cast<int>(column), cell);
         }
     }
     table_->resizeColumnsToContents();
