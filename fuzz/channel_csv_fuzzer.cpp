@@ -8,8 +8,9 @@
 
 #include "csv/channel_csv.h"
 #include "finding.h"
-#include "model/language_pack.h"
 #include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::fuzz {
 namespace {
@@ -22,8 +23,7 @@ model::Codeplug startingCodeplug() {
 }
 
 void checkCsv(std::string_view bytes) {
-    static const model::ValueTexts texts =
-        model::ValueTexts::fromPack(model::LanguagePack::builtin());
+    static const model::ValueTexts texts = words::valueTexts(words::LanguagePack::builtin());
     static const model::Codeplug start = startingCodeplug();
     model::Codeplug imported = start;
     csv::CsvImport result;

@@ -9,15 +9,17 @@
 
 #include "file/codeplug_file.h"
 #include "finding.h"
-#include "model/language_pack.h"
 #include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::fuzz {
 namespace {
 
 void checkFile(std::string_view bytes) {
-    const model::LanguagePack& pack = model::LanguagePack::builtin();
-    static const model::ValueTexts texts = model::ValueTexts::fromPack(pack);
+    const words::LanguagePack& pack = words::LanguagePack::builtin();
+    static const model::ValueTexts texts = words::valueTexts(pack);
     std::vector<file::ReadNotice> notices;
     model::Codeplug opened;
     if (file::readCodeplug(bytes, opened, texts, notices)) {
@@ -31,7 +33,7 @@ void checkFile(std::string_view bytes) {
     }
     model::Codeplug reopened;
     if (const auto error = file::readCodeplug(*saved, reopened, texts, notices)) {
-        reportFinding("the saved file does not open: " + error->message.english());
+        reportFinding("the saved file does not open: " + words::english(error->message));
     }
     requireSameCodeplug(reopened, opened, "the saved file opens to another document");
 }

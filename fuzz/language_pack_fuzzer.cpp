@@ -12,9 +12,11 @@
 
 #include "file/codeplug_file.h"
 #include "finding.h"
-#include "model/language_pack.h"
-#include "model/pack_faults.h"
 #include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
+#include "words/pack_faults.h"
+#include "words/value_words.h"
 
 namespace hm3300::fuzz {
 namespace {
@@ -71,11 +73,11 @@ void requireSameValues(const model::Codeplug& opened, const model::ValueTexts& s
 }
 
 void checkPack(std::string_view bytes) {
-    const auto pack = model::LanguagePack::parse(bytes);
-    if (!pack || !model::packFaults(*pack).empty()) {
+    const auto pack = words::LanguagePack::parse(bytes);
+    if (!pack || !words::packFaults(*pack).empty()) {
         return;
     }
-    const model::ValueTexts texts = model::ValueTexts::fromPack(*pack);
+    const model::ValueTexts texts = words::valueTexts(*pack);
     const model::Codeplug codeplug = everyValueWord(texts);
     model::Message problem;
     const auto saved = file::encodeCodeplugFile(codeplug, *pack, problem);
@@ -85,16 +87,16 @@ void checkPack(std::string_view bytes) {
     std::vector<file::ReadNotice> notices;
     model::Codeplug opened;
     if (const auto error = file::readCodeplug(*saved, opened, texts, notices)) {
-        reportFinding("a file saved under the pack does not open: " + error->message.english());
+        reportFinding("a file saved under the pack does not open: " +
+                      words::english(error->message));
     }
     requireSameCodeplug(opened, codeplug, "a file saved under the pack opens changed");
 
-    static const model::ValueTexts builtin =
-        model::ValueTexts::fromPack(model::LanguagePack::builtin());
+    static const model::ValueTexts builtin = words::valueTexts(words::LanguagePack::builtin());
     model::Codeplug openedInChinese;
     if (const auto error = file::readCodeplug(*saved, openedInChinese, builtin, notices)) {
         reportFinding("a file saved under the pack does not open in Chinese: " +
-                      error->message.english());
+                      words::english(error->message));
     }
     requireSameValues(openedInChinese, texts, builtin);
 }

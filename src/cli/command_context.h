@@ -9,8 +9,8 @@
 
 #include "codec/write_check.h"
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/value_texts.h"
+#include "words/language_pack.h"
 
 namespace hm3300::cli {
 
@@ -23,8 +23,8 @@ struct StartFailure {
 };
 
 struct CommandContext {
-    model::Language language = model::Language::Chinese;
-    model::LanguagePack pack;
+    words::Language language = words::Language::Chinese;
+    words::LanguagePack pack;
     model::ValueTexts texts;
     model::Codeplug codeplug;
     // --lang was given.
@@ -50,7 +50,7 @@ struct CommandContext {
 private:
     // Makes `chosen` the language of the context; false, with `error` set, when its pack is
     // there but damaged.
-    bool useLanguage(model::Language chosen, std::string& error);
+    bool useLanguage(words::Language chosen, std::string& error);
 };
 
 // Lists the problems that keep `path` from being written to a radio on stdout, one a line,

@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

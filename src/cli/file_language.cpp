@@ -9,6 +9,8 @@
 #include "file/gbk_text.h"
 #include "file/utf8_text.h"
 #include "model/value_texts.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::cli {
 
@@ -51,7 +53,7 @@ std::optional<std::string> fileText(const std::string& bytes) {
 
 }  // namespace
 
-std::optional<model::Language> fileLanguage(const std::string& path,
+std::optional<words::Language> fileLanguage(const std::string& path,
                                             const std::string& packFolder) {
     std::string bytes;
     if (file::readWholeFile(path, kMaxFileSize, bytes)) {
@@ -63,18 +65,18 @@ std::optional<model::Language> fileLanguage(const std::string& path,
     }
     const std::vector<std::string_view> original = lines(*text);
 
-    std::optional<model::Language> best;
+    std::optional<words::Language> best;
     std::size_t bestMatches = 0;
-    for (const model::Language language :
-         {model::Language::Chinese, model::Language::English, model::Language::Taiwan}) {
+    for (const words::Language language :
+         {words::Language::Chinese, words::Language::English, words::Language::Taiwan}) {
         std::string damaged;
-        const auto pack = model::LanguagePack::loadOrBuiltin(packFolder, language, damaged);
+        const auto pack = words::LanguagePack::loadOrBuiltin(packFolder, language, damaged);
         if (!pack) {
             continue;  // a language whose pack cannot be used cannot be the file's
         }
         model::Codeplug codeplug;
         std::vector<file::ReadNotice> notices;
-        if (file::readCodeplug(bytes, codeplug, model::ValueTexts::fromPack(*pack), notices)) {
+        if (file::readCodeplug(bytes, codeplug, words::valueTexts(*pack), notices)) {
             return std::nullopt;
         }
         const std::string saved = file::formatCodeplug(codeplug, *pack);

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::cli {
 
 // The language whose save of the file reproduces most of its lines, the packs taken from
 // `packFolder`; on a tie the first of Chinese, English, traditional Chinese. Nothing when
 // the file cannot be read as a codeplug file (opening it says why).
-std::optional<model::Language> fileLanguage(const std::string& path, const std::string& packFolder);
+std::optional<words::Language> fileLanguage(const std::string& path, const std::string& packFolder);
 
 }  // namespace hm3300::cli

@@ -7,6 +7,7 @@
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
 #include "model/quoted_text.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

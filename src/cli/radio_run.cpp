@@ -16,6 +16,7 @@
 #include "model/text_ids.h"
 #include "port/event_loop_waiter.h"
 #include "port/serial_port.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

@@ -8,6 +8,7 @@
 #include "cli/radio_run.h"
 #include "file/file_io.h"
 #include "places/backups.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

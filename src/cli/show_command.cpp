@@ -6,8 +6,9 @@
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
 #include "cli/text_table.h"
-#include "model/choice_items.h"
 #include "model/quoted_text.h"
+#include "words/choice_items.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -28,7 +29,7 @@ std::string optionValue(const CommandContext& context, const model::OptionDefini
         case OptionKind::Choice: {
             const int index = settings.choice(definition.option);
             return std::to_string(index) + "  " +
-                   model::choiceItemText(definition.option, index, context.pack);
+                   words::choiceItemText(definition.option, index, context.pack);
         }
         case OptionKind::Flag:
             return settings.flag(definition.option) ? "on" : "off";

@@ -5,6 +5,7 @@
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
 #include "cli/radio_run.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

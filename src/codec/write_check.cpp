@@ -215,18 +215,6 @@ model::Message WriteProblem::text(model::Message fieldName) const {
     return {TextId::AboutThing, {std::move(fieldName), message}};
 }
 
-std::string WriteProblem::toString() const {
-    return text(field).english();
-}
-
-std::string formatWriteProblems(const std::vector<WriteProblem>& problems) {
-    std::string text;
-    for (const WriteProblem& problem : problems) {
-        text += (text.empty() ? "" : "\n") + problem.toString();
-    }
-    return text;
-}
-
 std::vector<WriteProblem> checkWritable(const model::Codeplug& codeplug,
                                         const model::ValueTexts& texts) {
     ProblemList problems;

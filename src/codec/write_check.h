@@ -21,8 +21,6 @@ struct WriteProblem {
     // The whole problem with the field called `fieldName`: "CH012 <field>: <message>" or
     // "<field>: <message>".
     model::Message text(model::Message fieldName) const;
-    // text(field) in English.
-    std::string toString() const;
     bool operator==(const WriteProblem&) const = default;
 };
 
@@ -30,8 +28,5 @@ struct WriteProblem {
 // language, the ones the channel table is expected to hold.
 std::vector<WriteProblem> checkWritable(const model::Codeplug& codeplug,
                                         const model::ValueTexts& texts);
-
-// The problems in English, one a line, in the order found: channels first, then options.
-std::string formatWriteProblems(const std::vector<WriteProblem>& problems);
 
 }  // namespace hm3300::codec

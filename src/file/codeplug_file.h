@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/message.h"
+#include "words/language_pack.h"
 
 namespace hm3300::file {
 
@@ -29,18 +29,18 @@ struct ReadNotice {
 };
 
 // The file's text as the writer would produce it under `pack` (UTF-8, CR LF).
-std::string formatCodeplug(const model::Codeplug& codeplug, const model::LanguagePack& pack);
+std::string formatCodeplug(const model::Codeplug& codeplug, const words::LanguagePack& pack);
 
 // The bytes of the file as saved: formatCodeplug's text in GBK. Nothing when GBK cannot
 // represent the text; `problem` then says what and where.
 std::optional<std::string> encodeCodeplugFile(const model::Codeplug& codeplug,
-                                              const model::LanguagePack& pack,
+                                              const words::LanguagePack& pack,
                                               model::Message& problem);
 
 // Writes `path` in GBK with CR LF, through a temporary file renamed over the target, so a
 // failed save leaves any earlier file intact. Returns an error message, or nothing.
 std::optional<model::Message> saveCodeplug(const std::string& path, const model::Codeplug& codeplug,
-                                           const model::LanguagePack& pack);
+                                           const words::LanguagePack& pack);
 
 // Reads `path` (GBK or UTF-8, CR LF or LF) into `codeplug` as Open does: the band texts are
 // selected in or added to the band lists, the settings the file carries are set, the

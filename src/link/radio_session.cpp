@@ -5,6 +5,7 @@
 #include "codec/write_check.h"
 #include "link/link_trace.h"
 #include "model/text_ids.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 
@@ -102,7 +103,7 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
         outcome.description = model::withLines(std::move(outcome.description),
                                                ports_.adviceAfterFailure(options_.portPath));
     }
-    note(outcome.ok() ? "done" : outcome.description.english());
+    note(outcome.ok() ? "done" : words::english(outcome.description));
     return outcome;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "model/language_pack.h"
 #include "model/text_ids.h"
 
 namespace hm3300::model {
@@ -86,15 +85,6 @@ int packTextId(ValueKind kind) {
             return TextId::Scrambler;
     }
     return TextId::Off;
-}
-
-ValueTexts ValueTexts::fromPack(const LanguagePack& pack) {
-    const auto word = [&pack](ValueKind kind) { return pack.text(packTextId(kind)); };
-    return ValueTexts{
-        word(ValueKind::Off),       word(ValueKind::On),        word(ValueKind::High),
-        word(ValueKind::Low),       word(ValueKind::Wide),      word(ValueKind::Narrow),
-        word(ValueKind::Compander), word(ValueKind::Scrambler),
-    };
 }
 
 const ValueKind* recognise(std::string_view text, std::span<const ValueKind> candidates) {

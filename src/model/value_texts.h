@@ -8,8 +8,6 @@
 
 namespace hm3300::model {
 
-class LanguagePack;
-
 enum class ValueKind { Off, On, High, Low, Wide, Narrow, Compander, Scrambler };
 
 struct ValueTexts {
@@ -24,8 +22,6 @@ struct ValueTexts {
 
     const std::string& text(ValueKind kind) const;
 
-    // Texts of a loaded pack (ids 34-37, 74, 75, 78, 79).
-    static ValueTexts fromPack(const LanguagePack& pack);
     bool operator==(const ValueTexts&) const = default;
 };
 

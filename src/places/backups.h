@@ -7,8 +7,8 @@
 #include <QString>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/message.h"
+#include "words/language_pack.h"
 
 namespace hm3300::places {
 
@@ -24,7 +24,7 @@ struct BackupResult {
 
 // Saves `codeplug` in the words of `pack` as a new backup named for `readAt`
 // ("2024-05-01-143012.p46"); a second read in the same second gets "-2", and so on.
-BackupResult saveBackup(const model::Codeplug& codeplug, const model::LanguagePack& pack,
+BackupResult saveBackup(const model::Codeplug& codeplug, const words::LanguagePack& pack,
                         const QDateTime& readAt);
 
 }  // namespace hm3300::places

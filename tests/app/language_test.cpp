@@ -60,7 +60,7 @@ private slots:
 
         window->menu().languages[1]->trigger();
 
-        QCOMPARE(window->document().language(), model::Language::English);
+        QCOMPARE(window->document().language(), words::Language::English);
         QCOMPARE(channel[model::ChannelField::Power], "High");
         QCOMPARE(channel[model::ChannelField::ScanAdd], "ON");
         QCOMPARE(channel[model::ChannelField::RxTone], "67.0");
@@ -100,7 +100,7 @@ private slots:
 
         QVERIFY(window->menu().languages[2]->isChecked());
         QVERIFY(!window->menu().languages[1]->isChecked());
-        QCOMPARE(window->document().language(), model::Language::English);
+        QCOMPARE(window->document().language(), words::Language::English);
         QCOMPARE(window->menu().fileMenu->title(), fileMenu);
         QCOMPARE(channel[model::ChannelField::Power], "High");
     }
@@ -117,7 +117,7 @@ private slots:
         for (const QByteArray& content : {QByteArray("this is not a pack\n"), withoutOff}) {
             folder.write(QStringLiteral("english.lng"), content);
             QVERIFY(!window->loadLanguagePack(QStringLiteral("english")));
-            QCOMPARE(window->document().language(), model::Language::Chinese);
+            QCOMPARE(window->document().language(), words::Language::Chinese);
             QVERIFY(channel == before);
         }
     }
@@ -131,7 +131,7 @@ private slots:
                          "760=Traditional\n761=Tones\n762=Ident\n764=Mode\n766=Port %1\n");
         auto window = folder.start();
         window->menu().languages[1]->trigger();
-        QCOMPARE(window->document().language(), model::Language::English);
+        QCOMPARE(window->document().language(), words::Language::English);
 
         const MainMenu& menu = window->menu();
         QCOMPARE(menu.pageItems[kDtmfPage]->text(), QStringLiteral("DTMF"));
@@ -173,14 +173,14 @@ private slots:
         folder.write(QStringLiteral("UNWISE.INI"), "[Language]\nmsg1=Installation Logs\n");
         {
             auto window = folder.start();
-            QCOMPARE(window->document().language(), model::Language::English);
+            QCOMPARE(window->document().language(), words::Language::English);
             window->menu().languages[2]->trigger();
             window->close();
         }
         const QSettings file(folder.file(QStringLiteral("myini.ini")), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("language/pack")).toString(), QStringLiteral("taiwan"));
         auto window = folder.start();
-        QCOMPARE(window->document().language(), model::Language::Taiwan);
+        QCOMPARE(window->document().language(), words::Language::Taiwan);
         QVERIFY(window->menu().languages[2]->isChecked());
     }
 

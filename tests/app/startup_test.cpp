@@ -134,15 +134,15 @@ private slots:
     // The Chinese guide serves both Chinese interfaces; the English one stands in for it.
     void theGuideFollowsTheLanguage() {
         const AppFolder folder;
-        QCOMPARE(userGuidePath(folder.path(), model::Language::English), QString());
+        QCOMPARE(userGuidePath(folder.path(), words::Language::English), QString());
         const QString english = folder.file(QStringLiteral("user-guide.html"));
         const QString chinese = folder.file(QStringLiteral("user-guide.zh.html"));
         folder.write(QStringLiteral("user-guide.html"), "<html></html>");
-        QCOMPARE(userGuidePath(folder.path(), model::Language::Taiwan), english);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::Taiwan), english);
         folder.write(QStringLiteral("user-guide.zh.html"), "<html></html>");
-        QCOMPARE(userGuidePath(folder.path(), model::Language::English), english);
-        QCOMPARE(userGuidePath(folder.path(), model::Language::Chinese), chinese);
-        QCOMPARE(userGuidePath(folder.path(), model::Language::Taiwan), chinese);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::English), english);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::Chinese), chinese);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::Taiwan), chinese);
     }
 
     void storedChoicesAreAppliedAsMenuActions() {
@@ -277,12 +277,12 @@ private slots:
         QTest::addColumn<QByteArray>("log");
         QTest::addColumn<int>("language");
         QTest::newRow("english") << QByteArray("[Language]\nmsg1=Installation Logs\n")
-                                 << static_cast<int>(model::Language::English);
+                                 << static_cast<int>(words::Language::English);
         QTest::newRow("other case") << QByteArray("[Language]\nmsg1=Installation logs\n")
-                                    << static_cast<int>(model::Language::Chinese);
+                                    << static_cast<int>(words::Language::Chinese);
         QTest::newRow("empty") << QByteArray("[Language]\nmsg1=\n")
-                               << static_cast<int>(model::Language::Chinese);
-        QTest::newRow("no file") << QByteArray() << static_cast<int>(model::Language::Chinese);
+                               << static_cast<int>(words::Language::Chinese);
+        QTest::newRow("no file") << QByteArray() << static_cast<int>(words::Language::Chinese);
     }
 
     void installerLogPicksTheStartLanguage() {
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(window->menu().languages[static_cast<std::size_t>(language)]->isChecked());
         const QString english = QStringLiteral("&File");
         QCOMPARE(window->menu().fileMenu->title() == english,
-                 language == static_cast<int>(model::Language::English));
+                 language == static_cast<int>(words::Language::English));
     }
 
     void missingPacksAtStartLeaveTheBuiltInTexts() {

@@ -9,9 +9,10 @@
 #include <sstream>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::testing {
 namespace {
@@ -37,7 +38,7 @@ protected:
     // A codeplug saved under the built-in Chinese texts, for the cases a sample cannot show.
     std::string saveCodeplug(const model::Codeplug& codeplug, const std::string& name) {
         const std::string path = folder.file(name);
-        EXPECT_FALSE(file::saveCodeplug(path, codeplug, model::LanguagePack::builtin()));
+        EXPECT_FALSE(file::saveCodeplug(path, codeplug, words::LanguagePack::builtin()));
         return path;
     }
 };
@@ -78,7 +79,7 @@ TEST_F(CliTest, CheckListsEveryProblemByChannelAndField) {
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(12);
     channel[ChannelField::RxFreq] = "145.12500";
-    channel.fillNewChannelDefaults(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
+    channel.fillNewChannelDefaults(words::valueTexts(words::LanguagePack::builtin()));
     channel[ChannelField::TxFreq] = "145.12345";
     codeplug.settings.setText(model::Option::Stun_Code, "12E");
 
@@ -217,7 +218,7 @@ TEST_F(CliTest, ControlCharactersFromAFileAreShownEscaped) {
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(1);
     channel[ChannelField::RxFreq] = "145.12500";
-    channel.fillNewChannelDefaults(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
+    channel.fillNewChannelDefaults(words::valueTexts(words::LanguagePack::builtin()));
     channel[ChannelField::Alias] = std::string("A") + '\0' + "B\x1B[2J";
     const std::string path = saveCodeplug(codeplug, "nul.p46");
 
@@ -234,13 +235,13 @@ TEST_F(CliTest, ControlCharactersFromAFileAreShownEscaped) {
 
 // The sample's channel `number` as the command line left it in `path`, in `language`.
 model::Channel channelIn(const std::string& path, int number,
-                         model::Language language = model::Language::Chinese) {
+                         words::Language language = words::Language::Chinese) {
     model::Codeplug codeplug;
     std::string error;
-    const auto pack = model::LanguagePack::loadOrBuiltin(HM3300_BIN_DIR, language, error);
+    const auto pack = words::LanguagePack::loadOrBuiltin(HM3300_BIN_DIR, language, error);
     EXPECT_TRUE(pack) << error;
     std::vector<file::ReadNotice> notices;
-    EXPECT_FALSE(file::openCodeplug(path, codeplug, model::ValueTexts::fromPack(*pack), notices));
+    EXPECT_FALSE(file::openCodeplug(path, codeplug, words::valueTexts(*pack), notices));
     return codeplug.channels.row(number);
 }
 
@@ -268,7 +269,7 @@ TEST_F(CliTest, SetCreatesAChannelAsTheGridDoesAndChangesNothingElse) {
     ASSERT_EQ(result.status, 0) << result.err;
     model::Channel expected;
     expected[ChannelField::RxFreq] = "435.00625";
-    expected.fillNewChannelDefaults(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
+    expected.fillNewChannelDefaults(words::valueTexts(words::LanguagePack::builtin()));
     expected[ChannelField::RxTone] = "D023N";
     expected[ChannelField::RxCode] = "53";
     expected[ChannelField::Power] = "低功率";

@@ -5,10 +5,11 @@
 #include <regex>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
 #include "support/environment.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::testing {
 namespace {
@@ -66,8 +67,8 @@ protected:
 
     // A codeplug whose 128 channels all exist, named "C001" ... "C128", channel 100 "C 100".
     std::string fullCodeplug() {
-        const model::LanguagePack& pack = model::LanguagePack::builtin();
-        const model::ValueTexts texts = model::ValueTexts::fromPack(pack);
+        const words::LanguagePack& pack = words::LanguagePack::builtin();
+        const model::ValueTexts texts = words::valueTexts(pack);
         model::Codeplug codeplug;
         model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "400-470MHz");
         for (int number = 1; number <= model::ChannelTable::kRows; ++number) {

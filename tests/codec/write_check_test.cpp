@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "sample_texts.h"
+#include "words/message_text.h"
 
 namespace hm3300::codec {
 namespace {
@@ -253,7 +254,7 @@ TEST(WriteCheck, MessagesSayWhatIsWrongAndWhatIsAllowed) {
     codeplug.settings.setText(Option::Stun_Code, "123456789");
     std::vector<std::string> messages;
     for (const WriteProblem& problem : checkWritable(codeplug, kChinese)) {
-        messages.push_back(problem.toString());
+        messages.push_back(words::english(problem.text(problem.field)));
     }
     EXPECT_EQ(messages,
               (std::vector<std::string>{

@@ -3,6 +3,7 @@
 #include "csv/channel_csv.h"
 #include "csv_fixture.h"
 #include "model/tone_list.h"
+#include "words/message_text.h"
 
 namespace hm3300::csv::test {
 namespace {
@@ -56,7 +57,7 @@ void expectSkipped(const char* header, const std::vector<BadRow>& rows) {
         const RowReport& report = result.reports[i];
         EXPECT_EQ(report.line, static_cast<int>(i) + 2) << rows[i].row;
         EXPECT_TRUE(report.skipped) << rows[i].row;
-        EXPECT_NE(report.problem.english().find(rows[i].problem), std::string::npos)
+        EXPECT_NE(words::english(report.problem).find(rows[i].problem), std::string::npos)
             << rows[i].row << ": " << report.problem;
     }
     EXPECT_EQ(codeplug, before);
@@ -175,7 +176,7 @@ TEST(ChannelCsvImport, NameModeSkipAndPowerSetTheirFields) {
     }
     std::vector<std::string> reports;
     for (const RowReport& report : result.reports) {
-        reports.push_back(describeRow(report).english());
+        reports.push_back(words::english(describeRow(report)));
     }
     EXPECT_EQ(reports,
               (std::vector<std::string>{
@@ -205,7 +206,7 @@ TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
     EXPECT_EQ(result.imported, 7);
     std::vector<std::string> reports;
     for (const RowReport& report : result.reports) {
-        reports.push_back(describeRow(report).english());
+        reports.push_back(words::english(describeRow(report)));
     }
     const std::string cut = "is cut to \"REPEAT\", six characters";
     EXPECT_EQ(reports,
@@ -226,7 +227,7 @@ TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
               }));
     EXPECT_EQ(codeplug.channels.row(80)[ChannelField::Alias], "AB");
     model::Message problem;
-    EXPECT_TRUE(file::encodeCodeplugFile(codeplug, model::LanguagePack::builtin(), problem))
+    EXPECT_TRUE(file::encodeCodeplugFile(codeplug, words::LanguagePack::builtin(), problem))
         << problem;
 }
 
@@ -251,7 +252,7 @@ TEST(ChannelCsvImport, RowsInsideBandTwoAreImportedLikeRowsOfBandOne) {
     ASSERT_FALSE(
         importChannelsCsv("Location,Frequency\r\n20,147\r\n", codeplug, chineseTexts(), result));
     ASSERT_EQ(result.reports.size(), 1u);
-    EXPECT_EQ(result.reports[0].problem.english(),
+    EXPECT_EQ(words::english(result.reports[0].problem),
               "receive frequency 147.000000 MHz lies in no receive range (400-470MHz)");
 }
 
@@ -277,7 +278,7 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
         importChannelsCsv(csv, renumbered, chineseTexts(), result, Placement::IntoFreeChannels));
     EXPECT_EQ(result.imported, 5);
     ASSERT_EQ(result.reports.size(), 1u);
-    EXPECT_EQ(describeRow(result.reports[0]).english(),
+    EXPECT_EQ(words::english(describeRow(result.reports[0])),
               "line 4, location 0: Mode \"AM\" cannot be represented: this radio has FM (wide) "
               "and NFM (narrow); the row is skipped");
     EXPECT_EQ(renumbered, expected);
@@ -291,7 +292,7 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
     EXPECT_EQ(result.imported, 1);
     EXPECT_EQ(full.channels.row(128)[ChannelField::RxFreq], "435.00000");
     EXPECT_EQ(result.skipped(), 5);
-    EXPECT_EQ(describeRow(result.reports.back()).english(),
+    EXPECT_EQ(words::english(describeRow(result.reports.back())),
               "line 7, location x: no free channel is left for the row; the row is skipped");
 }
 
@@ -307,11 +308,12 @@ TEST(ChannelCsvImport, RowsWhoseModeSkipOrNameCannotBeRepresentedAreSkipped) {
 }
 
 TEST(ChannelCsvImport, AReportNamesLineAndLocationAndSaysWhatBecameOfTheRow) {
-    EXPECT_EQ(describeRow({5, "200", "Location \"200\" is wrong", true}).english(),
+    EXPECT_EQ(words::english(describeRow({5, "200", "Location \"200\" is wrong", true})),
               "line 5, location 200: Location \"200\" is wrong; the row is skipped");
-    EXPECT_EQ(describeRow({3, "", "Location \"\" is wrong", true}).english(),
+    EXPECT_EQ(words::english(describeRow({3, "", "Location \"\" is wrong", true})),
               "line 3: Location \"\" is wrong; the row is skipped");
-    EXPECT_EQ(describeRow({4, "1\x1B", "cut", false}).english(), "line 4, location 1\\x1B: cut");
+    EXPECT_EQ(words::english(describeRow({4, "1\x1B", "cut", false})),
+              "line 4, location 1\\x1B: cut");
 }
 
 // Columns in any order, a column of another program, a byte order mark, blank lines and a
@@ -351,7 +353,7 @@ TEST(ChannelCsvImport, AFileThatCannotBeReadImportsNothing) {
         CsvImport result{7, {{1, "1", "kept", true}}};
         const auto error = importChannelsCsv(text, codeplug, chineseTexts(), result);
         ASSERT_TRUE(error) << text;
-        EXPECT_TRUE(error->message.english().starts_with(message)) << error->message;
+        EXPECT_TRUE(words::english(error->message).starts_with(message)) << error->message;
         EXPECT_EQ(codeplug, before);
         EXPECT_EQ(result.imported, 7);
         EXPECT_EQ(result.reports.size(), 1u);
@@ -366,7 +368,7 @@ TEST(ChannelCsvImport, AnUnreadableBandImportsNothing) {
     const auto error =
         importChannelsCsv("Location,Frequency\r\n", codeplug, chineseTexts(), result);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message.english(),
+    EXPECT_EQ(words::english(error->message),
               "the band \"4OO-470MHz\" cannot be read as a frequency range such as 400-470MHz");
     EXPECT_EQ(codeplug, before);
 }

@@ -4,6 +4,7 @@
 #include "csv/csv_records.h"
 #include "csv_fixture.h"
 #include "model/tone_list.h"
+#include "words/message_text.h"
 
 namespace hm3300::csv::test {
 namespace {

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::csv::test {
 
 inline const model::ValueTexts& chineseTexts() {
-    static const model::ValueTexts texts =
-        model::ValueTexts::fromPack(model::LanguagePack::builtin());
+    static const model::ValueTexts texts = words::valueTexts(words::LanguagePack::builtin());
     return texts;
 }
 

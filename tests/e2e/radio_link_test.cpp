@@ -8,12 +8,13 @@
 #include <tuple>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
 #include "model/value_texts.h"
 #include "support/environment.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_radio.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::e2e {
 namespace {
@@ -59,8 +60,8 @@ long countStartingWith(const std::vector<std::string>& lines, const std::string&
 
 // A codeplug no radio takes: channel 1 has a receive tone outside the tone list.
 std::string saveUnwritableCodeplug(const TemporaryFolder& folder) {
-    const model::LanguagePack& pack = model::LanguagePack::builtin();
-    const auto texts = model::ValueTexts::fromPack(pack);
+    const words::LanguagePack& pack = words::LanguagePack::builtin();
+    const auto texts = words::valueTexts(pack);
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(1);
     channel[ChannelField::RxFreq] = "435.12500";
@@ -73,8 +74,8 @@ std::string saveUnwritableCodeplug(const TemporaryFolder& folder) {
 
 // The sample as a single-head write leaves it in the radio: VOX off on every channel.
 std::string sampleWithVoxOff(const TemporaryFolder& folder) {
-    const model::LanguagePack& pack = model::LanguagePack::builtin();
-    const auto texts = model::ValueTexts::fromPack(pack);
+    const words::LanguagePack& pack = words::LanguagePack::builtin();
+    const auto texts = words::valueTexts(pack);
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
     EXPECT_FALSE(file::openCodeplug(kSample, codeplug, texts, notices));

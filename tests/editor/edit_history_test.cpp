@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "words/value_words.h"
 
 namespace hm3300::editor {
 namespace {
@@ -98,8 +99,8 @@ TEST_F(EditHistoryTest, ALanguageSwitchRewritesEveryKeptState) {
     codeplug.channels.row(2) = test::sampleChannel("401.00000", texts);
     history.record(codeplug);
 
-    const model::ValueTexts english = model::ValueTexts::fromPack(
-        *model::LanguagePack::parse("34=OFF\n35=ON\n36=High\n37=Low\n74=Wide\n75=Narrow\n"
+    const model::ValueTexts english = words::valueTexts(
+        *words::LanguagePack::parse("34=OFF\n35=ON\n36=High\n37=Low\n74=Wide\n75=Narrow\n"
                                     "78=Comp\n79=scrambler\n"));
     const auto toEnglish = [&english](model::Channel& channel) {
         channel.convertValueTexts(english);

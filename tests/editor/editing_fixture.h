@@ -3,15 +3,16 @@
 // "136-174MHz", the 25 kHz step, and the built-in simplified-Chinese value words.
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::editor::test {
 
 using model::ChannelField;
 
 inline model::ValueTexts chineseTexts() {
-    return model::ValueTexts::fromPack(model::LanguagePack::builtin());
+    return words::valueTexts(words::LanguagePack::builtin());
 }
 
 inline model::Codeplug editingCodeplug() {

@@ -9,6 +9,8 @@
 #include "file/codeplug_file.h"
 #include "file/gbk_text.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::file {
 namespace {
@@ -61,8 +63,8 @@ protected:
     const model::Channel& channel(int number) const { return codeplug.channels.row(number); }
     static std::string& channelLine(Lines& lines, int number) { return lines[58 + number]; }
 
-    const model::LanguagePack& chinese = model::LanguagePack::builtin();
-    const model::ValueTexts texts = model::ValueTexts::fromPack(chinese);
+    const words::LanguagePack& chinese = words::LanguagePack::builtin();
+    const model::ValueTexts texts = words::valueTexts(chinese);
     model::Codeplug before;
     model::Codeplug codeplug;
     std::vector<ReadNotice> notices;
@@ -194,7 +196,7 @@ TEST_F(CodeplugReader, ChannelLines) {
             EXPECT_TRUE(notices.empty()) << notices.front().message;
         } else {
             ASSERT_EQ(notices.size(), 1u);
-            EXPECT_EQ(notices[0].message.english().find(c.notice), 0u) << notices[0].message;
+            EXPECT_EQ(words::english(notices[0].message).find(c.notice), 0u) << notices[0].message;
         }
     }
 }
@@ -229,7 +231,8 @@ TEST_F(CodeplugReader, WrongHeaderChangesNothing) {
         const auto error = read(gbk(header + "\r\n" + rest));
         ASSERT_TRUE(error) << header;
         EXPECT_EQ(error->kind, ReadError::Kind::WrongHeader);
-        EXPECT_NE(error->message.english().find("first line"), std::string::npos) << error->message;
+        EXPECT_NE(words::english(error->message).find("first line"), std::string::npos)
+            << error->message;
         EXPECT_TRUE(codeplug == before) << header;
     }
     const auto empty = read("");
@@ -270,7 +273,8 @@ TEST_F(CodeplugReader, MalformedValuesNameTheLineAndChangeNothing) {
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind, ReadError::Kind::Malformed);
         EXPECT_EQ(error->line, c.line);
-        EXPECT_NE(error->message.english().find(c.message), std::string::npos) << error->message;
+        EXPECT_NE(words::english(error->message).find(c.message), std::string::npos)
+            << error->message;
         EXPECT_TRUE(codeplug == before);
     }
 }
@@ -308,7 +312,7 @@ TEST_F(CodeplugReader, FilesCutShortAreRefusedWithTheLine) {
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind, ReadError::Kind::Malformed);
         EXPECT_EQ(error->line, c.line) << error->message;
-        EXPECT_EQ(error->message.english(),
+        EXPECT_EQ(words::english(error->message),
                   "line " + std::to_string(c.line) + ": the file ends " +
                       (c.inside ? "inside this line; a codeplug file has 187 whole lines"
                                 : "before this line; a codeplug file has 187 lines") +
@@ -341,7 +345,7 @@ TEST_F(CodeplugReader, OpenReportsTheFile) {
     const auto cannotOpen = openCodeplug(missing, codeplug, texts, notices);
     ASSERT_TRUE(cannotOpen);
     EXPECT_EQ(cannotOpen->kind, ReadError::Kind::CannotRead);
-    EXPECT_NE(cannotOpen->message.english().find(missing), std::string::npos)
+    EXPECT_NE(words::english(cannotOpen->message).find(missing), std::string::npos)
         << cannotOpen->message;
 
     const auto folderError = openCodeplug(folder.path().string(), codeplug, texts, notices);
@@ -361,7 +365,8 @@ TEST_F(CodeplugReader, OpenReportsTheFile) {
     const auto malformed = openCodeplug(bad, codeplug, texts, notices);
     ASSERT_TRUE(malformed);
     EXPECT_EQ(malformed->line, 13);
-    EXPECT_NE(malformed->message.english().find(bad), std::string::npos) << malformed->message;
+    EXPECT_NE(words::english(malformed->message).find(bad), std::string::npos)
+        << malformed->message;
     EXPECT_TRUE(codeplug == before);
     EXPECT_TRUE(notices.empty());
 
@@ -372,7 +377,7 @@ TEST_F(CodeplugReader, OpenReportsTheFile) {
     ASSERT_FALSE(openCodeplug(longer, codeplug, texts, notices));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].line, 188);
-    EXPECT_EQ(notices[0].message.english(),
+    EXPECT_EQ(words::english(notices[0].message),
               "\"" + longer + "\": line 188: 3 lines after the last channel line are ignored");
 }
 

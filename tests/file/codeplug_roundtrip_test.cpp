@@ -3,12 +3,14 @@
 #include "codeplug_samples.h"
 #include "file/codeplug_file.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::file {
 namespace {
 
-using model::Language;
 using model::Option;
+using words::Language;
 
 class CodeplugRoundTrip : public ::testing::TestWithParam<Language> {};
 
@@ -22,8 +24,8 @@ model::Codeplug openedInto() {
 }
 
 TEST_P(CodeplugRoundTrip, SaveThenOpenRestoresEverySettingAndChannel) {
-    const model::LanguagePack pack = test::shippedPack(GetParam());
-    const model::ValueTexts texts = model::ValueTexts::fromPack(pack);
+    const words::LanguagePack pack = test::shippedPack(GetParam());
+    const model::ValueTexts texts = words::valueTexts(pack);
     const model::Codeplug saved = test::sampleCodeplug(texts);
     testing::TemporaryFolder folder;
     const std::string path = folder.file("plug.p46");
@@ -55,17 +57,16 @@ TEST_P(CodeplugRoundTrip, SaveThenOpenRestoresEverySettingAndChannel) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CodeplugRoundTrip,
                          ::testing::Values(Language::Chinese, Language::English, Language::Taiwan),
-                         [](const auto& info) { return std::string(model::packName(info.param)); });
+                         [](const auto& info) { return std::string(words::packName(info.param)); });
 
 TEST(CodeplugLanguages, FileSavedInEnglishOpensWithChineseWords) {
-    const model::LanguagePack english = test::shippedPack(Language::English);
-    const model::LanguagePack chinese = test::shippedPack(Language::Chinese);
-    const model::ValueTexts chineseTexts = model::ValueTexts::fromPack(chinese);
+    const words::LanguagePack english = test::shippedPack(Language::English);
+    const words::LanguagePack chinese = test::shippedPack(Language::Chinese);
+    const model::ValueTexts chineseTexts = words::valueTexts(chinese);
     testing::TemporaryFolder folder;
     const std::string englishPath = folder.file("english.p46");
     const std::string chinesePath = folder.file("chinese.p46");
-    ASSERT_EQ(saveCodeplug(englishPath, test::sampleCodeplug(model::ValueTexts::fromPack(english)),
-                           english),
+    ASSERT_EQ(saveCodeplug(englishPath, test::sampleCodeplug(words::valueTexts(english)), english),
               std::nullopt);
     ASSERT_EQ(saveCodeplug(chinesePath, test::sampleCodeplug(chineseTexts), chinese), std::nullopt);
 

@@ -7,13 +7,13 @@ namespace hm3300::file::test {
 using model::ChannelField;
 using model::Option;
 
-model::LanguagePack shippedPack(model::Language language) {
+words::LanguagePack shippedPack(words::Language language) {
     const std::string path =
-        std::string(HM3300_SOURCE_DIR) + "/lang/" + std::string(model::packName(language)) + ".lng";
+        std::string(HM3300_SOURCE_DIR) + "/lang/" + std::string(words::packName(language)) + ".lng";
     std::string error;
-    auto pack = model::LanguagePack::loadFile(path, &error);
+    auto pack = words::LanguagePack::loadFile(path, &error);
     EXPECT_TRUE(pack) << path << ": " << error;
-    return pack ? *pack : model::LanguagePack::builtin();
+    return pack ? *pack : words::LanguagePack::builtin();
 }
 
 model::Codeplug sampleCodeplug(const model::ValueTexts& texts) {

@@ -8,6 +8,8 @@
 #include "codeplug_samples.h"
 #include "file/codeplug_file.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::file {
 namespace {
@@ -27,8 +29,8 @@ std::vector<std::string> crlfLines(const std::string& text) {
 
 class CodeplugWriter : public ::testing::Test {
 protected:
-    const model::LanguagePack& chinese = model::LanguagePack::builtin();
-    const model::ValueTexts texts = model::ValueTexts::fromPack(chinese);
+    const words::LanguagePack& chinese = words::LanguagePack::builtin();
+    const model::ValueTexts texts = words::valueTexts(chinese);
     model::Codeplug codeplug = sampleCodeplug(texts);
 };
 
@@ -111,8 +113,8 @@ TEST_F(CodeplugWriter, RefusesTextGbkCannotHoldAndKeepsTheOldFile) {
 
     const auto error = saveCodeplug(path, codeplug, chinese);
     ASSERT_TRUE(error);
-    EXPECT_NE(error->english().find("line 61"), std::string::npos) << *error;
-    EXPECT_NE(error->english().find("😀"), std::string::npos) << *error;
+    EXPECT_NE(words::english(*error).find("line 61"), std::string::npos) << *error;
+    EXPECT_NE(words::english(*error).find("😀"), std::string::npos) << *error;
     EXPECT_EQ(testing::readBytes(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
@@ -122,8 +124,10 @@ TEST_F(CodeplugWriter, SaveIntoAMissingFolderOrOntoAFolderIsReported) {
 
     const auto missing = saveCodeplug(folder.file("no/such/folder/plug.p46"), codeplug, chinese);
     ASSERT_TRUE(missing);
-    EXPECT_NE(missing->english().find("no/such/folder/plug.p46"), std::string::npos) << *missing;
-    EXPECT_NE(missing->english().find("no such file or folder"), std::string::npos) << *missing;
+    EXPECT_NE(words::english(*missing).find("no/such/folder/plug.p46"), std::string::npos)
+        << *missing;
+    EXPECT_NE(words::english(*missing).find("no such file or folder"), std::string::npos)
+        << *missing;
 
     const auto intoFolder = saveCodeplug(folder.path().string(), codeplug, chinese);
     ASSERT_TRUE(intoFolder);
@@ -140,14 +144,14 @@ TEST_F(CodeplugWriter, ReadOnlyFileOrFolderIsReportedAndKeptIntact) {
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
     const auto readOnlyFile = saveCodeplug(path, codeplug, chinese);
     ASSERT_TRUE(readOnlyFile);
-    EXPECT_NE(readOnlyFile->english().find("permission denied"), std::string::npos)
+    EXPECT_NE(words::english(*readOnlyFile).find("permission denied"), std::string::npos)
         << *readOnlyFile;
 
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
     const auto readOnlyFolder = saveCodeplug(path, codeplug, chinese);
     ASSERT_TRUE(readOnlyFolder);
-    EXPECT_NE(readOnlyFolder->english().find("permission denied"), std::string::npos)
+    EXPECT_NE(words::english(*readOnlyFolder).find("permission denied"), std::string::npos)
         << *readOnlyFolder;
     EXPECT_EQ(testing::readBytes(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);

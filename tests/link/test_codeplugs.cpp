@@ -1,6 +1,7 @@
 #include "test_codeplugs.h"
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::link::testing {
 
@@ -8,8 +9,7 @@ using model::ChannelField;
 using model::Option;
 
 const model::ValueTexts& valueTexts() {
-    static const model::ValueTexts texts =
-        model::ValueTexts::fromPack(model::LanguagePack::builtin());
+    static const model::ValueTexts texts = words::valueTexts(words::LanguagePack::builtin());
     return texts;
 }
 

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "model/value_texts.h"
+#include "words/value_words.h"
 
 namespace hm3300::print {
 namespace {
 
-using model::Language;
-using model::LanguagePack;
+using words::Language;
+using words::LanguagePack;
 
 const SheetHeading kHeading{"<radio> & co.p46", "2024-05-01"};
 
@@ -53,7 +54,7 @@ TEST(ChannelSheet, ChineseRunsAreSetInTheCjkFontOfTheLanguage) {
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(5);
     channel[model::ChannelField::RxFreq] = "435.12500";
-    channel.fillNewChannelDefaults(model::ValueTexts::fromPack(LanguagePack::builtin()));
+    channel.fillNewChannelDefaults(words::valueTexts(LanguagePack::builtin()));
     const std::string html =
         channelSheetHtml(codeplug, LanguagePack::builtin(), Language::Chinese, kHeading);
     EXPECT_TRUE(holds(html, "<html lang=\"zh-CN\">"));

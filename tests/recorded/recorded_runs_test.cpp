@@ -19,8 +19,9 @@
 #include "file/codeplug_file.h"
 #include "link/frame.h"
 #include "link/requests.h"
-#include "model/language_pack.h"
 #include "run_fixture.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -140,17 +141,17 @@ RecordedRun run(const Scenario& scenario, Pacing pacing) {
 
     RecordedRun result;
     std::ostringstream summary;
-    summary << "outcome: " << (outcome.ok() ? "ok" : outcome.description.english()) << "\n"
+    summary << "outcome: " << (outcome.ok() ? "ok" : words::english(outcome.description)) << "\n"
             << "progress: " << outcome.progressCount << (outcome.radioHoldsMix ? ", mix" : "")
             << "\n";
     for (const model::Message& warning : outcome.warnings) {
-        summary << "warning: " << warning.english() << "\n";
+        summary << "warning: " << words::english(warning) << "\n";
     }
     result.summary = summary.str();
     result.frames = bench.radio.frames();
     result.elapsedMs = bench.waiter.now();
     if (scenario.mode == RunMode::Read) {
-        result.document = file::formatCodeplug(document, model::LanguagePack::builtin());
+        result.document = file::formatCodeplug(document, words::LanguagePack::builtin());
     }
     return result;
 }

@@ -80,7 +80,7 @@ QWidget* ChannelEditPage::buildCommandRow() {
     return row;
 }
 
-void ChannelEditPage::applyLanguage(const model::LanguagePack& pack) {
+void ChannelEditPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
     grid_->channelModel()->applyLanguage(pack);
     grid_->applyLanguage(pack);

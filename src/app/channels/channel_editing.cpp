@@ -62,7 +62,7 @@ QString ChannelEditing::message(const editor::EditError& error) const {
                        : model::TextId::UnreadableFrequency;
     QString text = packText(document_.pack(), id);
     if (text.isEmpty()) {
-        text = packText(model::LanguagePack::builtin(), id);
+        text = packText(words::LanguagePack::builtin(), id);
     }
     return text.arg(QString::fromStdString(error.text));
 }

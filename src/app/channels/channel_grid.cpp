@@ -15,6 +15,7 @@
 #include "app/language/pack_text.h"
 #include "editor/cell_key_filters.h"
 #include "model/text_ids.h"
+#include "words/value_words.h"
 
 namespace hm3300::app {
 
@@ -144,7 +145,7 @@ void ChannelGrid::createEditors() {
     toneDropDown_->setFixedHeight(kEditorHeight);
     toneDropDown_->setMaxVisibleItems(kToneDropDownRows);
     for (const std::string& item :
-         editor::toneItems(model::ValueTexts::fromPack(model::LanguagePack::builtin()))) {
+         editor::toneItems(words::valueTexts(words::LanguagePack::builtin()))) {
         toneDropDown_->addItem(qText(item));
     }
     toneDropDown_->installEventFilter(this);
@@ -201,8 +202,8 @@ void ChannelGrid::moveToRow(int row) {
     moveToCell(currentIndex().column(), row);
 }
 
-void ChannelGrid::applyLanguage(const model::LanguagePack& pack) {
-    toneDropDown_->setItemText(0, qText(model::ValueTexts::fromPack(pack).OffText));
+void ChannelGrid::applyLanguage(const words::LanguagePack& pack) {
+    toneDropDown_->setItemText(0, qText(words::valueTexts(pack).OffText));
     setAccessibleName(captionText(pack, kGridCaption));
     setAccessibleDescription(packText(pack, model::TextId::GridDescription));
 }

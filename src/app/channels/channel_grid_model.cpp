@@ -10,9 +10,9 @@
 #include "app/language/pack_text.h"
 #include "editor/edit_state.h"
 #include "model/channel_table.h"
-#include "model/language_pack.h"
 #include "model/message.h"
 #include "model/text_ids.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -66,7 +66,7 @@ bool isTintedRow(int row) {
 ChannelGridModel::ChannelGridModel(Document& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {
     headers_.resize(kColumnCount);
-    applyLanguage(model::LanguagePack::builtin());
+    applyLanguage(words::LanguagePack::builtin());
 }
 
 int ChannelGridModel::columnWidth(int column) {
@@ -138,7 +138,7 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void ChannelGridModel::applyLanguage(const model::LanguagePack& pack) {
+void ChannelGridModel::applyLanguage(const words::LanguagePack& pack) {
     for (int column = 0; column < kColumnCount; ++column) {
         headers_[column] = packText(pack, gridColumn(column).headerId);
     }
@@ -146,13 +146,13 @@ void ChannelGridModel::applyLanguage(const model::LanguagePack& pack) {
 }
 
 QString ChannelGridModel::fieldName(int row, int column) const {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     return messageText(
         {model::TextId::ChannelFieldName, {std::to_string(row), spokenColumn(column)}}, pack);
 }
 
 QString ChannelGridModel::spokenCell(int row, int column) const {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     if (column == kLabelColumn) {
         return messageText({model::TextId::ChannelRowName, {std::to_string(row)}}, pack);
     }

@@ -10,7 +10,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -41,7 +41,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Headers from texts 25-31, 73, 101 and 102; those of DTMF and PTT ID no pack replaces.
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
     // Cell (column, `row` 1-128) as a screen reader names its field: "channel 12, receive
     // tone".
     QString fieldName(int row, int column) const;

@@ -16,6 +16,7 @@
 #include "app/widgets/bounded_spin_box.h"
 #include "editor/cell_key_filters.h"
 #include "model/text_ids.h"
+#include "words/value_words.h"
 
 namespace hm3300::app {
 
@@ -80,7 +81,7 @@ void ChannelPage::buildControls() {
         switches_[i] = captions_.add(kSwitchCaptions[i], new QCheckBox);
         switches_[i]->setObjectName(QString::fromUtf8(model::fieldName(editor::kPageSwitches[i])));
     }
-    fillLists(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
+    fillLists(words::valueTexts(words::LanguagePack::builtin()));
 }
 
 void ChannelPage::layOut() {
@@ -189,9 +190,9 @@ model::Channel& ChannelPage::channel() {
     return editing_.document().codeplug().channels.row(editing_.state().currentLine);
 }
 
-void ChannelPage::applyLanguage(const model::LanguagePack& pack) {
+void ChannelPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
-    fillLists(model::ValueTexts::fromPack(pack));
+    fillLists(words::valueTexts(pack));
 }
 
 void ChannelPage::showDocument() {

@@ -28,7 +28,7 @@ class ChannelPage : public QWidget, public DocumentView {
 public:
     explicit ChannelPage(ChannelEditing& editing, QWidget* parent = nullptr);
 
-    void applyLanguage(const model::LanguagePack& pack) override;
+    void applyLanguage(const words::LanguagePack& pack) override;
     void showDocument() override;
 
     // The channel number set by the program (the grid, New): the page leaves the channel

@@ -1,4 +1,5 @@
 #include "app/document/document.h"
+#include "words/value_words.h"
 
 #include <QTimer>
 
@@ -16,10 +17,10 @@ void Document::replaceCodeplug(model::Codeplug codeplug) {
     emit replaced();
 }
 
-void Document::setLanguage(model::Language language, model::LanguagePack pack) {
+void Document::setLanguage(words::Language language, words::LanguagePack pack) {
     language_ = language;
     pack_ = std::move(pack);
-    texts_ = model::ValueTexts::fromPack(pack_);
+    texts_ = words::valueTexts(pack_);
     codeplug_.channels.convertValueTexts(texts_);
     history_.rewriteChannels(
         [this](model::Channel& channel) { channel.convertValueTexts(texts_); });

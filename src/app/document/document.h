@@ -16,8 +16,8 @@
 
 #include "editor/edit_history.h"
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/value_texts.h"
+#include "words/language_pack.h"
 
 class QTimer;
 
@@ -34,13 +34,13 @@ public:
     model::RadioSettings& settings() { return codeplug_.settings; }
     const model::RadioSettings& settings() const { return codeplug_.settings; }
 
-    model::Language language() const { return language_; }
-    const model::LanguagePack& pack() const { return pack_; }
+    words::Language language() const { return language_; }
+    const words::LanguagePack& pack() const { return pack_; }
     const model::ValueTexts& texts() const { return texts_; }
 
     // Makes `pack` the current language: its value texts replace the old ones and every
     // channel cell holding a value word of any language is rewritten, in the history too.
-    void setLanguage(model::Language language, model::LanguagePack pack);
+    void setLanguage(words::Language language, words::LanguagePack pack);
 
     // After New, Open or a radio read replaced the codeplug: every view shows it anew.
     void notifyReplaced() { emit replaced(); }
@@ -82,8 +82,8 @@ signals:
 
 private:
     model::Codeplug codeplug_;
-    model::Language language_ = model::Language::Chinese;
-    model::LanguagePack pack_;
+    words::Language language_ = words::Language::Chinese;
+    words::LanguagePack pack_;
     model::ValueTexts texts_;
     editor::EditHistory history_;
     QTimer* stepTimer_;

@@ -13,9 +13,9 @@
 #include "app/shell/document_origin.h"
 #include "app/shell/main_menu.h"
 #include "editor/confirm_actions.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -25,7 +25,7 @@ const QString kExtension = QStringLiteral(".p46");
 
 // The dialogs' filter of codeplug files reads the same in every language.
 QString fileFilter() {
-    return packText(model::LanguagePack::builtin(), model::TextId::CodeplugFilter);
+    return packText(words::LanguagePack::builtin(), model::TextId::CodeplugFilter);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ bool FileCommands::askToSaveChanges() {
     if (!document_.isModified()) {
         return true;
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     switch (askQuestion(host_.dialogParent(), pack, packText(pack, model::TextId::UnsavedChanges),
                         {QMessageBox::Save, model::TextId::SaveChanges},
                         {QMessageBox::Discard, model::TextId::DiscardChanges})) {
@@ -71,7 +71,7 @@ void FileCommands::newFile() {
         }
         return;
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     host_.message().showMessage(captionText(pack, model::TextId::ConfirmTitle),
                                 packText(pack, model::TextId::ConfirmText),
                                 editor::PendingCommand::NewCodeplug);
@@ -167,7 +167,7 @@ bool FileCommands::offerRecovery() {
     if (!kept.isValid()) {
         return false;
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     QMessageBox question(
         QMessageBox::Question, captionText(pack, model::TextId::ConfirmTitle),
         messageText({model::TextId::RecoveryOffer,

@@ -18,10 +18,10 @@
 #include "app/language/pack_text.h"
 #include "app/shell/command_host.h"
 #include "link/link_trace.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
 #include "places/user_folders.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -101,7 +101,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
     connect(closeButton_, &QPushButton::clicked, this, &ProgrammingDialog::close);
     connect(&document_, &Document::languageChanged, this, &ProgrammingDialog::applyLanguage);
     // The built-in text until the first language is applied.
-    closeButton_->setText(packText(model::LanguagePack::builtin(), 2));
+    closeButton_->setText(packText(words::LanguagePack::builtin(), 2));
 }
 
 ProgrammingDialog::~ProgrammingDialog() = default;
@@ -235,7 +235,7 @@ void ProgrammingDialog::announceOutcome(bool succeeded) {
 // The first line says what failed, the next what the radio holds now, then the run's
 // warnings and where its trace is.
 void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QString& tracePath) {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     QStringList detail;
     if (outcome.failure != link::RunFailure::NotForThisRadio) {
         detail.append(messageText(outcome.description, pack));
@@ -261,7 +261,7 @@ void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QSt
 
 // A run that ended well may still have something to say: a radio that reports no bands.
 void ProgrammingDialog::reportWarnings(const link::RunOutcome& outcome) {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     QStringList warnings;
     for (const model::Message& warning : outcome.warnings) {
         warnings.append(messageText(warning, pack));

@@ -122,7 +122,7 @@ void RadioCommands::showRunSummary(link::RunMode mode, qint64 milliseconds) {
 QString RadioCommands::keepReadBackup() {
     const places::BackupResult backup =
         places::saveBackup(document_.codeplug(), document_.pack(), QDateTime::currentDateTime());
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     return backup.ok() ? packText(pack, model::TextId::BackupSaved) + QLatin1Char(' ') +
                              QDir::toNativeSeparators(backup.path)
                        : packText(pack, model::TextId::BackupFailed) + QLatin1Char(' ') +

@@ -17,7 +17,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/qt_translations.h"
 #include "editor/confirm_actions.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 class QLabel;
 class QTabWidget;
@@ -177,9 +177,9 @@ private:
     // What myini.ini holds that the operator should know, in the status bar.
     void showSettingsNotices();
     // A Language item: checks it and loads its pack; returns whether the pack was applied.
-    bool chooseLanguage(model::Language language);
-    void applyLanguage(model::Language language, const model::LanguagePack& pack);
-    void showPageCaptions(const model::LanguagePack& pack);
+    bool chooseLanguage(words::Language language);
+    void applyLanguage(words::Language language, const words::LanguagePack& pack);
+    void showPageCaptions(const words::LanguagePack& pack);
     std::vector<DocumentView*> views() const;
     void setBanner(const QString& text);
     // A warning box with the caption WarnTitle: the help or the backups folder could not be

@@ -73,7 +73,7 @@ void MainWindow::connectChannelEditing() {
     connect(editing_, &ChannelEditing::movedIntoBand, statusBar(),
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(channelEditPage_, &ChannelEditPage::clearChannelsRequested, this, [this] {
-        const model::LanguagePack& pack = document_.pack();
+        const words::LanguagePack& pack = document_.pack();
         message_->showMessage(captionText(pack, model::TextId::ConfirmTitle),
                               packText(pack, model::TextId::ConfirmText),
                               editor::PendingCommand::ClearChannels);

@@ -16,21 +16,21 @@
 
 namespace hm3300::app {
 
-bool MainWindow::chooseLanguage(model::Language language) {
+bool MainWindow::chooseLanguage(words::Language language) {
     // The check mark moves even when the pack turns out to be missing.
     menu_.languages[static_cast<std::size_t>(language)]->setChecked(true);
-    return loadLanguagePack(QString::fromLatin1(model::packName(language)));
+    return loadLanguagePack(QString::fromLatin1(words::packName(language)));
 }
 
 bool MainWindow::loadLanguagePack(const QString& name) {
-    const std::optional<model::Language> language = model::languageFromPackName(name.toStdString());
+    const std::optional<words::Language> language = words::languageFromPackName(name.toStdString());
     const QString path = places::findDataFile(options_.appFolder, name + QStringLiteral(".lng"));
     if (!language || path.isEmpty()) {
         return false;
     }
     std::string error;
-    const std::optional<model::LanguagePack> pack =
-        model::LanguagePack::loadFile(places::localPath(path), &error);
+    const std::optional<words::LanguagePack> pack =
+        words::LanguagePack::loadFile(places::localPath(path), &error);
     if (!pack) {
         // A damaged pack is treated like a missing one; say why for whoever maintains it.
         std::cerr << "hm3300d: " << error << '\n';
@@ -42,7 +42,7 @@ bool MainWindow::loadLanguagePack(const QString& name) {
 
 // Relabels every window first; the channel table is converted last, when the new value
 // words are known.
-void MainWindow::applyLanguage(model::Language language, const model::LanguagePack& pack) {
+void MainWindow::applyLanguage(words::Language language, const words::LanguagePack& pack) {
     qtTranslations_.use(language);
     menu_.applyLanguage(pack);
     showPageCaptions(pack);
@@ -56,7 +56,7 @@ void MainWindow::applyLanguage(model::Language language, const model::LanguagePa
 }
 
 // The Edit menu's page items name the pages too; the DTMF page's name no pack replaces.
-void MainWindow::showPageCaptions(const model::LanguagePack& pack) {
+void MainWindow::showPageCaptions(const words::LanguagePack& pack) {
     constexpr std::array<std::pair<int, int>, 6> kCaptions{{
         {kChannelEditPage, 19},
         {kFunctionPage, 20},

@@ -1,4 +1,4 @@
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,9 +9,13 @@
 #include "model/text_ids.h"
 #include "model/value_texts.h"
 #include "support/temporary_folder.h"
+#include "words/value_words.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
 namespace {
+
+namespace TextId = model::TextId;
+using model::ValueTexts;
 
 using testing::readBytes;
 using testing::TemporaryFolder;
@@ -178,9 +182,9 @@ TEST(LanguagePack, ShippedPacksAreCompleteAndUseRecognisedValueWords) {
         for (int id : TextId::kAll) {
             EXPECT_FALSE(pack->text(id).empty()) << path << " lacks id " << id;
         }
-        EXPECT_EQ(ValueTexts::fromPack(*pack), values) << path;
+        EXPECT_EQ(valueTexts(*pack), values) << path;
     }
 }
 
 }  // namespace
-}  // namespace hm3300::model
+}  // namespace hm3300::words

@@ -1,19 +1,36 @@
-#include "model/pack_faults.h"
+#include "words/pack_faults.h"
 
 #include <algorithm>
 #include <set>
 #include <span>
 
 #include "model/channel.h"
-#include "model/choice_items.h"
-#include "model/language_pack.h"
 #include "model/number_ranges.h"
 #include "model/quoted_text.h"
 #include "model/radio_settings.h"
 #include "model/text_ids.h"
 #include "model/tone_list.h"
+#include "words/choice_items.h"
+#include "words/language_pack.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
+
+using model::fieldName;
+namespace ToneList = model::ToneList;
+using model::allOptions;
+using model::Option;
+using model::OptionDefinition;
+using model::OptionKind;
+
+namespace TextId = model::TextId;
+using model::allChannelFields;
+using model::ChannelField;
+using model::numberRanges;
+using model::packTextId;
+using model::quotedText;
+using model::recognisedTexts;
+using model::ValueKind;
+using model::valueKindsOf;
 
 namespace {
 
@@ -197,4 +214,4 @@ std::vector<std::string> packFaults(const LanguagePack& pack) {
     return faults;
 }
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words
