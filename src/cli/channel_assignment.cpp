@@ -6,7 +6,6 @@
 
 #include "editor/cell_key_filters.h"
 #include "editor/channel_commit.h"
-#include "editor/grid_editing.h"
 #include "model/quoted_text.h"
 #include "model/tone_list.h"
 
@@ -15,8 +14,7 @@ namespace hm3300::cli {
 namespace {
 
 using model::ChannelField;
-using model::ValueKind;
-namespace Column = editor::GridColumn;
+using words::ValueKind;
 
 enum class FieldKind { Frequency, Tone, Word, Alias };
 
@@ -116,8 +114,9 @@ std::string fieldNames() {
 }
 
 // The value a word stands for: the English word in any case, or a value word of any
-// language the program speaks.
-std::optional<ValueKind> valueOf(const SettableField& settable, std::string_view value) {
+// language the program knows.
+std::optional<ValueKind> valueOf(const SettableField& settable, std::string_view value,
+                                 const words::Vocabulary& vocabulary) {
     for (const Word& word : settable.words) {
         if (lowerCase(value) == word.text) {
             return word.kind;
@@ -127,29 +126,29 @@ std::optional<ValueKind> valueOf(const SettableField& settable, std::string_view
     for (const Word& word : settable.words) {
         kinds.push_back(word.kind);
     }
-    if (const ValueKind* kind = model::recognise(value, kinds)) {
-        return *kind;
+    if (const auto reading = vocabulary.read(value, kinds)) {
+        return reading->kind;
     }
     return std::nullopt;
 }
 
 // The tone list entry of a tone text: "off" (or the off word of any language), a CTCSS
 // tone such as "88.5", a DCS code such as "D023N" in either case.
-std::optional<int> toneIndex(std::string_view value, const model::ValueTexts& texts) {
+std::optional<model::Tone> toneOf(std::string_view value, const words::Vocabulary& vocabulary) {
     static constexpr std::array<ValueKind, 1> kOff{ValueKind::Off};
-    if (lowerCase(value) == "off" || model::recognise(value, kOff)) {
-        return 0;
+    if (lowerCase(value) == "off" || vocabulary.read(value, kOff)) {
+        return model::Tone();
     }
     std::string tone(value);
     std::transform(tone.begin(), tone.end(), tone.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    const int index = model::ToneList::indexOf(tone, texts.OffText);
-    return index > 0 ? std::optional<int>(index) : std::nullopt;
+    const int index = model::ToneList::indexOf(tone, {});
+    return index > 0 ? model::Tone::fromIndex(index) : std::nullopt;
 }
 
 // Checks a value before anything is changed.
 std::optional<AssignmentError> checkValue(const Assignment& assignment,
-                                          const model::ValueTexts& texts) {
+                                          const words::Vocabulary& vocabulary) {
     const SettableField& settable = *assignment.settable;
     const std::string& value = assignment.value;
     const std::string field(settable.name);
@@ -163,14 +162,14 @@ std::optional<AssignmentError> checkValue(const Assignment& assignment,
             }
             return std::nullopt;
         case FieldKind::Tone:
-            if (!toneIndex(value, texts)) {
+            if (!toneOf(value, vocabulary)) {
                 return usage("unknown " + field + " value " + quoted(value) +
                              ": give off, a CTCSS tone from 63.0 to 254.1 such as 88.5, or a "
                              "DCS code such as D023N or D023I");
             }
             return std::nullopt;
         case FieldKind::Word:
-            if (!valueOf(settable, value)) {
+            if (!valueOf(settable, value, vocabulary)) {
                 return usage("unknown " + field + " value " + quoted(value) + ": give " +
                              wordList(settable.words));
             }
@@ -195,50 +194,56 @@ std::optional<AssignmentError> unreadable(const editor::EditError& error) {
     return AssignmentError{AssignmentError::Kind::Unreadable, what};
 }
 
-// A frequency as typed and committed in the grid's cell; an empty receive frequency deletes
-// the channel, an empty transmit frequency takes the receive frequency.
-std::optional<AssignmentError> assignFrequency(model::Codeplug& codeplug,
-                                               const model::ValueTexts& texts, int number,
-                                               ChannelField field, const std::string& value) {
-    codeplug.channels.row(number)[field] = value;
-    const int column = field == ChannelField::RxFreq ? Column::RxFreq : Column::TxFreq;
-    if (auto error =
-            editor::commitEdit(editor::EditState{.currentLine = number, .editColumn = column},
-                               codeplug, texts)
-                .error) {
-        return unreadable(*error);
+// A value word's value put into its field.
+void setWord(model::Channel& channel, ChannelField field, ValueKind kind) {
+    switch (field) {
+        case ChannelField::Power:
+            channel.power = kind == ValueKind::High ? model::Power::High : model::Power::Low;
+            break;
+        case ChannelField::Bandwidth:
+            channel.bandwidth =
+                kind == ValueKind::Wide ? model::Bandwidth::Wide : model::Bandwidth::Narrow;
+            break;
+        case ChannelField::VoiceMode:
+            channel.voiceMode = kind == ValueKind::Compander   ? model::VoiceMode::Compander
+                                : kind == ValueKind::Scrambler ? model::VoiceMode::Scrambler
+                                                               : model::VoiceMode::Off;
+            break;
+        default:
+            channel.flag(field) = kind == ValueKind::On;
+            break;
     }
-    return std::nullopt;
 }
 
-std::optional<AssignmentError> assign(model::Codeplug& codeplug, const model::ValueTexts& texts,
-                                      int number, const Assignment& assignment) {
+std::optional<AssignmentError> assign(model::Codeplug& codeplug,
+                                      const words::Vocabulary& vocabulary, int number,
+                                      const Assignment& assignment) {
     const SettableField& settable = *assignment.settable;
     model::Channel& channel = codeplug.channels.row(number);
-    if (settable.field == ChannelField::RxFreq) {
-        return assignFrequency(codeplug, texts, number, settable.field, assignment.value);
-    }
-    if (!channel.exists()) {
+    if (settable.field != ChannelField::RxFreq && !channel.exists()) {
         return usage("channel " + std::to_string(number) +
                      " is empty: give rx=FREQUENCY to create it before " +
                      std::string(settable.name));
     }
     switch (settable.kind) {
         case FieldKind::Frequency:
-            return assignFrequency(codeplug, texts, number, settable.field, assignment.value);
-        case FieldKind::Tone: {
-            const int column =
-                settable.field == ChannelField::RxTone ? Column::RxTone : Column::TxTone;
-            editor::chooseTone(
-                editor::EditState{.currentLine = number, .editColumn = column, .editRow = number},
-                codeplug.channels, *toneIndex(assignment.value, texts), texts);
+            // As typed and committed in the grid: an empty receive frequency deletes the
+            // channel, an empty transmit frequency takes the receive frequency.
+            if (auto error =
+                    editor::setFrequency(codeplug, number, settable.field, assignment.value)
+                        .error) {
+                return unreadable(*error);
+            }
             return std::nullopt;
-        }
+        case FieldKind::Tone:
+            editor::setTone(codeplug.channels, number, settable.field,
+                            *toneOf(assignment.value, vocabulary));
+            return std::nullopt;
         case FieldKind::Word:
-            channel[settable.field] = texts.text(*valueOf(settable, assignment.value));
+            setWord(channel, settable.field, *valueOf(settable, assignment.value, vocabulary));
             return std::nullopt;
         case FieldKind::Alias:
-            channel[settable.field] = editor::filterAlias(assignment.value);
+            channel.alias = editor::filterAlias(assignment.value);
             return std::nullopt;
     }
     return std::nullopt;
@@ -257,7 +262,7 @@ std::optional<int> parseChannelNumber(std::string_view word) {
 }
 
 std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
-                                                   const model::ValueTexts& texts, int number,
+                                                   const words::Vocabulary& vocabulary, int number,
                                                    const std::vector<std::string>& words) {
     std::vector<Assignment> assignments;
     for (const std::string& word : words) {
@@ -271,7 +276,7 @@ std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
                          fieldNames());
         }
         assignments.push_back({settable, word.substr(equals + 1)});
-        if (auto error = checkValue(assignments.back(), texts)) {
+        if (auto error = checkValue(assignments.back(), vocabulary)) {
             return error;
         }
     }
@@ -279,7 +284,7 @@ std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
         return a.settable->field == ChannelField::RxFreq;
     });
     for (const Assignment& assignment : assignments) {
-        if (auto error = assign(codeplug, texts, number, assignment)) {
+        if (auto error = assign(codeplug, vocabulary, number, assignment)) {
             return error;
         }
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/codeplug.h"
-#include "model/value_texts.h"
+#include "words/vocabulary.h"
 
 namespace hm3300::cli {
 
@@ -28,11 +28,11 @@ struct AssignmentError {
 };
 
 // Applies the FIELD=VALUE `words` to channel `number`: `rx` first, so that it can create
-// the channel the other fields belong to, then the others in their order. Value words of
-// any language are taken; the channel holds those of `texts`. On an error the codeplug may
-// be half edited and must not be saved.
+// the channel the other fields belong to, then the others in their order. The English
+// words below in any case, and the value words of any language of `vocabulary`, are taken.
+// On an error the codeplug may be half edited and must not be saved.
 std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
-                                                   const model::ValueTexts& texts, int number,
+                                                   const words::Vocabulary& vocabulary, int number,
                                                    const std::vector<std::string>& words);
 
 }  // namespace hm3300::cli

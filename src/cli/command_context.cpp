@@ -5,7 +5,6 @@
 
 #include "cli/arguments.h"
 #include "cli/exit_status.h"
-#include "cli/file_language.h"
 #include "codec/write_check.h"
 #include "file/codeplug_file.h"
 #include "model/quoted_text.h"
@@ -46,6 +45,16 @@ std::optional<CommandContext> CommandContext::start(const Arguments& arguments,
         failure = {ExitStatus::FileError, error};
         return std::nullopt;
     }
+    // A pack beside the executable may word values its own way; a damaged one is left out,
+    // as it is when the language is chosen.
+    for (const words::Language language :
+         {words::Language::Chinese, words::Language::English, words::Language::Taiwan}) {
+        std::string damaged;
+        if (const auto pack =
+                words::LanguagePack::loadOrBuiltin(packFolder(language), language, damaged)) {
+            context.vocabulary.add(language, *pack);
+        }
+    }
     return context;
 }
 
@@ -56,25 +65,31 @@ bool CommandContext::useLanguage(words::Language chosen, std::string& error) {
     }
     language = chosen;
     pack = std::move(*loaded);
-    texts = words::valueTexts(pack);
+    valueWords = words::ValueWords::of(pack);
     return true;
 }
 
 bool CommandContext::openInItsLanguage(const std::string& path) {
+    words::Language fileLanguage = language;
+    if (!open(path, &fileLanguage)) {
+        return false;
+    }
     if (!languageChosen) {
-        if (const auto words = fileLanguage(path, packFolder(words::Language::Chinese))) {
-            if (std::string error; !useLanguage(*words, error)) {
-                std::cerr << "hm3300d-cli: " << error << "\n";
-                return false;
-            }
+        if (std::string error; !useLanguage(fileLanguage, error)) {
+            std::cerr << "hm3300d-cli: " << error << "\n";
+            return false;
         }
     }
-    return open(path);
+    return true;
 }
 
 bool CommandContext::open(const std::string& path) {
+    return open(path, nullptr);
+}
+
+bool CommandContext::open(const std::string& path, words::Language* fileLanguage) {
     std::vector<file::ReadNotice> notices;
-    if (const auto error = file::openCodeplug(path, codeplug, texts, notices)) {
+    if (const auto error = file::openCodeplug(path, codeplug, vocabulary, notices, fileLanguage)) {
         std::cerr << "hm3300d-cli: " << error->message << "\n";
         return false;
     }

@@ -17,8 +17,7 @@ int exportChannels(const Arguments& arguments, CommandContext& context) {
     if (!context.open(words[0])) {
         return ExitStatus::FileError;
     }
-    if (const auto error =
-            file::replaceFile(words[1], csv::exportChannelsCsv(context.codeplug, context.texts))) {
+    if (const auto error = file::replaceFile(words[1], csv::exportChannelsCsv(context.codeplug))) {
         std::cerr << "hm3300d-cli: " << *error << "\n";
         return ExitStatus::FileError;
     }

@@ -132,7 +132,7 @@ std::optional<RadioOptions> radioOptions(const Arguments& arguments, std::string
 }
 
 int runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-               const model::ValueTexts& texts, const std::string& fileName) {
+               const std::string& fileName) {
     std::ofstream traceFile;
     std::unique_ptr<link::LinkTrace> trace;
     if (!options.tracePath.empty()) {
@@ -146,7 +146,7 @@ int runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug&
 
     port::SerialPortProvider ports;
     port::EventLoopWaiter waiter;
-    link::RadioSession session(ports, waiter, codeplug, texts);
+    link::RadioSession session(ports, waiter, codeplug);
     session.setTrace(trace.get());
     link::RunOutcome outcome = session.open(mode, options.session);
     if (outcome.ok()) {

@@ -10,7 +10,6 @@
 
 #include "link/radio_session.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::cli {
 
@@ -28,6 +27,6 @@ std::optional<RadioOptions> radioOptions(const Arguments& arguments, std::string
 // Reports any failure on stderr (a refused write lists its problems on stdout, naming
 // `fileName`) and returns the exit status.
 int runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-               const model::ValueTexts& texts, const std::string& fileName);
+               const std::string& fileName);
 
 }  // namespace hm3300::cli

@@ -43,8 +43,7 @@ int read(const Arguments& arguments, CommandContext& context) {
     }
 
     // A fresh document: the band lists hold exactly the ranges the radio reports.
-    const int status =
-        runOnRadio(*radio, link::RunMode::Read, context.codeplug, context.texts, *output);
+    const int status = runOnRadio(*radio, link::RunMode::Read, context.codeplug, *output);
     if (status != ExitStatus::Success) {
         return status;
     }

@@ -16,7 +16,7 @@ int set(const Arguments& arguments, CommandContext& context) {
     }
     const std::vector<std::string> fields(words.begin() + 2, words.end());
     return editChannels(setCommand(), arguments, context, [&](CommandContext& opened) {
-        return assignChannelFields(opened.codeplug, opened.texts, *number, fields);
+        return assignChannelFields(opened.codeplug, opened.vocabulary, *number, fields);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "cli/exit_status.h"
 #include "cli/text_table.h"
 #include "model/quoted_text.h"
+#include "words/channel_words.h"
 #include "words/choice_items.h"
 #include "words/message_text.h"
 
@@ -86,7 +87,8 @@ void printChannels(const CommandContext& context) {
         for (ChannelField field : model::allChannelFields()) {
             if (shownInTable(field)) {
                 // Texts from the file: a control character must not reach the terminal.
-                cells.push_back(channel[field].empty() ? "-" : model::escapedText(channel[field]));
+                const std::string text = words::fieldText(channel, field, context.valueWords);
+                cells.push_back(text.empty() ? "-" : model::escapedText(text));
             }
         }
         table.addRow(std::move(cells));

@@ -30,8 +30,7 @@ int write(const Arguments& arguments, CommandContext& context) {
         context.codeplug.settings.setText(model::Option::Password, *password);
     }
     // Nothing reaches the radio unless every value can be written.
-    const int status =
-        runOnRadio(*radio, link::RunMode::Write, context.codeplug, context.texts, input);
+    const int status = runOnRadio(*radio, link::RunMode::Write, context.codeplug, input);
     if (status == ExitStatus::Success) {
         std::cerr << "wrote " << input << " to the radio on " << radio->session.portPath << "\n";
     }

@@ -4,7 +4,6 @@
 // fields in their order, 11 the ">>" that leads to the single-channel page.
 
 #include <optional>
-#include <string>
 
 #include "model/channel_table.h"
 
@@ -47,7 +46,8 @@ std::optional<model::ChannelField> fieldOfColumn(int column);
 // The grid column that shows a visible field.
 int columnOfField(model::ChannelField field);
 
-// What cell (column, row) shows: "001" ... "128", a field, or ">>".
-std::string gridCellText(const model::ChannelTable& channels, int column, int row);
+// Whether cell (column, row) shows anything: the label and ">>" always do, a field when it
+// is set.
+bool gridCellFilled(const model::ChannelTable& channels, int column, int row);
 
 }  // namespace hm3300::editor

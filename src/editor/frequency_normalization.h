@@ -48,9 +48,9 @@ bool withinBand(TypedFrequency frequency, model::BandRange band);
 
 // The frequency moved into `band` (above the upper limit it goes one step below it) and
 // up to the next point of the 5 kHz or the 6.25 kHz raster; from 550 MHz on nothing is
-// rounded. The text has nine characters for every frequency of a band: "435.00625".
-std::string normalizedFrequency(TypedFrequency frequency, model::BandRange band,
-                                FrequencyUnits step);
+// rounded.
+model::Frequency normalizedFrequency(TypedFrequency frequency, model::BandRange band,
+                                     FrequencyUnits step);
 
 // The band and step frequencies are edited against: the receive range of the active band
 // and the step of `codeplug`'s settings.
@@ -76,8 +76,8 @@ struct EditOutcome {
     std::vector<BandMove> moves;
 };
 
-// Normalises the frequency cell `field` (RxFreq or TxFreq) of channel `row` in place. On
-// an error the cell keeps its text.
+// Normalises the frequency `field` (RxFreq or TxFreq) of channel `row` in place, a value or
+// a text kept from a file or typed. On an error the field is left as it was.
 EditOutcome normalizeFrequency(model::Codeplug& codeplug, int row, model::ChannelField field);
 
 }  // namespace hm3300::editor

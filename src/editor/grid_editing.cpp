@@ -1,14 +1,12 @@
 #include "editor/grid_editing.h"
 
 #include "editor/cell_key_filters.h"
+#include "editor/channel_commit.h"
 #include "editor/text_fields.h"
-#include "model/tone_list.h"
 
 namespace hm3300::editor {
 
 namespace {
-
-using model::ChannelField;
 
 bool isSwitchColumn(int column) {
     return column >= GridColumn::Power && column <= GridColumn::PttId;
@@ -55,8 +53,7 @@ std::string utf8(char32_t c) {
 
 }  // namespace
 
-OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels,
-                       const model::ValueTexts& texts, int column, int row) {
+OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels, int column, int row) {
     state.editColumn = column;
     state.currentLine = row;
     const bool skip = state.skipNextToggle;
@@ -72,57 +69,46 @@ OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels,
         state.editRow = row;
     }
     if (!skip) {
-        flipSwitch(state, channels, texts);
+        flipSwitch(state, channels);
     }
     return editorOf(column);
 }
 
-bool flipSwitch(const EditState& state, model::ChannelTable& channels,
-                const model::ValueTexts& texts) {
+bool flipSwitch(const EditState& state, model::ChannelTable& channels) {
     model::Channel& channel = channels.row(state.currentLine);
     if (!isSwitchColumn(state.editColumn) || !channel.exists()) {
         return false;
     }
-    std::string& cell = channel[*fieldOfColumn(state.editColumn)];
-    cell = toggledValue(state.editColumn, cell, texts);
+    toggleField(channel, state.editColumn);
     return true;
 }
 
-std::string toggledValue(int column, std::string_view cell, const model::ValueTexts& texts) {
+void toggleField(model::Channel& channel, int column) {
     switch (column) {
         case GridColumn::Power:
-            return cell == texts.HighText ? texts.LowText : texts.HighText;
+            channel.power =
+                channel.power.is(model::Power::High) ? model::Power::Low : model::Power::High;
+            break;
         case GridColumn::Bandwidth:
-            return cell == texts.WideText ? texts.NarrowText : texts.WideText;
-        default:
-            return cell == texts.OffText ? texts.OnText : texts.OffText;
+            channel.bandwidth = channel.bandwidth.is(model::Bandwidth::Wide)
+                                    ? model::Bandwidth::Narrow
+                                    : model::Bandwidth::Wide;
+            break;
+        default: {
+            model::FieldValue<bool>& flag = channel.flag(*fieldOfColumn(column));
+            flag = flag.is(false);
+            break;
+        }
     }
 }
 
-std::vector<std::string> toneItems(const model::ValueTexts& texts) {
-    std::vector<std::string> items;
-    items.reserve(model::ToneList::kSize);
-    for (int index = 0; index < model::ToneList::kSize; ++index) {
-        items.push_back(model::ToneList::text(index, texts.OffText));
-    }
-    return items;
-}
-
-void chooseTone(const EditState& state, model::ChannelTable& channels, int index,
-                const model::ValueTexts& texts) {
+void chooseTone(const EditState& state, model::ChannelTable& channels, int index) {
     const bool validRow = state.editRow >= 1 && state.editRow <= model::ChannelTable::kRows;
-    if (!isToneColumn(state.editColumn) || !validRow || index < 0 ||
-        index >= model::ToneList::kSize) {
+    const auto tone = model::Tone::fromIndex(index);
+    if (!isToneColumn(state.editColumn) || !validRow || !tone) {
         return;
     }
-    model::Channel& channel = channels.row(state.editRow);
-    if (!channel.exists()) {
-        return;
-    }
-    const bool receive = state.editColumn == GridColumn::RxTone;
-    channel[receive ? ChannelField::RxTone : ChannelField::TxTone] =
-        model::ToneList::text(index, texts.OffText);
-    channel[receive ? ChannelField::RxCode : ChannelField::TxCode] = std::to_string(index);
+    setTone(channels, state.editRow, *fieldOfColumn(state.editColumn), *tone);
 }
 
 void suppressNextToggle(EditState& state) {
@@ -138,11 +124,11 @@ bool emptyFrequencyCell(const EditState& state, model::ChannelTable& channels) {
     if (!isFrequencyColumn(state.editColumn)) {
         return false;
     }
-    std::string& cell = channels.row(state.currentLine)[*field];
-    if (cell.size() != kFrequencyEditorLength) {
+    model::FieldValue<model::Frequency>& cell = channels.row(state.currentLine).frequency(*field);
+    if (model::frequencyFieldText(cell).size() != kFrequencyEditorLength) {
         return false;
     }
-    cell.clear();
+    cell = {};
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "file/utf8_text.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
+#include "words/channel_words.h"
 #include "words/choice_items.h"
 
 namespace hm3300::file {
@@ -60,11 +61,11 @@ std::string settingLine(const LayoutLine& line, const model::Codeplug& codeplug,
     return {};
 }
 
-std::string channelLine(int number, const model::Channel& channel) {
+std::string channelLine(int number, const model::Channel& channel, const words::ValueWords& words) {
     std::string line = "CH" + model::ChannelTable::rowLabel(number);
     for (model::ChannelField field : model::allChannelFields()) {
         line += " | ";
-        line += channel[field];
+        line += words::fieldText(channel, field, words);
     }
     return line + " | ";
 }
@@ -81,8 +82,9 @@ std::string formatCodeplug(const model::Codeplug& codeplug, const words::Languag
     for (const LayoutLine& line : settingsLayout()) {
         appendLine(text, settingLine(line, codeplug, pack));
     }
+    const words::ValueWords words = words::ValueWords::of(pack);
     for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
-        appendLine(text, channelLine(number, codeplug.channels.row(number)));
+        appendLine(text, channelLine(number, codeplug.channels.row(number), words));
     }
     return text;
 }

@@ -21,8 +21,8 @@ std::optional<int> firstChannelInActiveBand(const model::Codeplug& document) {
         return std::nullopt;
     }
     for (int channel = 1; channel <= model::ChannelTable::kRows; ++channel) {
-        const auto frequency =
-            model::frequencyOfText(document.channels.row(channel)[model::ChannelField::RxFreq]);
+        const auto frequency = model::frequencyOfText(
+            model::frequencyFieldText(document.channels.row(channel).rxFreq));
         if (frequency && range->includesBelowUpper(*frequency)) {
             return channel;
         }
@@ -71,9 +71,8 @@ std::string chooseStartChannel(model::Codeplug& document) {
 }
 
 RunOutcome runProgramming(SerialLink& link, RunMode mode, model::Codeplug& document,
-                          const model::ValueTexts& texts, std::string_view startChannel,
-                          const ProgressCallback& progress) {
-    RunContext run(link, document, texts, gaugeMaximum(mode), progress);
+                          std::string_view startChannel, const ProgressCallback& progress) {
+    RunContext run(link, document, gaugeMaximum(mode), progress);
     run.showGauge(0);
     if (!link.resetPort(kPortResetWaitMs)) {
         run.fail(model::Message(model::TextId::PortStep),

@@ -10,7 +10,6 @@
 #include "link/run_outcome.h"
 #include "link/serial_link.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::link {
 
@@ -32,7 +31,6 @@ std::string chooseStartChannel(model::Codeplug& document);
 // check. `progress` gets the gauge value and maximum: 0 at the start, every finished block,
 // and the maximum when the procedure completes.
 RunOutcome runProgramming(SerialLink& link, RunMode mode, model::Codeplug& document,
-                          const model::ValueTexts& texts, std::string_view startChannel,
-                          const ProgressCallback& progress);
+                          std::string_view startChannel, const ProgressCallback& progress);
 
 }  // namespace hm3300::link

@@ -36,9 +36,8 @@ std::string modeName(RunMode mode) {
 
 }  // namespace
 
-RadioSession::RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document,
-                           const model::ValueTexts& texts)
-    : ports_(ports), waiter_(waiter), document_(document), texts_(texts) {}
+RadioSession::RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document)
+    : ports_(ports), waiter_(waiter), document_(document) {}
 
 RadioSession::~RadioSession() {
     close();
@@ -48,9 +47,9 @@ RunOutcome RadioSession::open(RunMode mode, const SessionOptions& options) {
     close();
     if (mode == RunMode::Write) {
         if (options.singleHead) {
-            document_.channels.turnVoxOff(texts_);
+            document_.channels.turnVoxOff();
         }
-        if (auto problems = codec::checkWritable(document_, texts_); !problems.empty()) {
+        if (auto problems = codec::checkWritable(document_); !problems.empty()) {
             return notWritable(std::move(problems));
         }
     }
@@ -83,7 +82,7 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
     RunOutcome outcome;
     if (mode_ == RunMode::Read) {
         model::Codeplug copy = document_;
-        outcome = runProgramming(*link_, mode_, copy, texts_, startChannel_, progress);
+        outcome = runProgramming(*link_, mode_, copy, startChannel_, progress);
         if (outcome.ok()) {
             document_ = std::move(copy);
         } else {
@@ -92,7 +91,7 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
             document_.bands = std::move(copy.bands);
         }
     } else {
-        outcome = runProgramming(*link_, mode_, document_, texts_, startChannel_, progress);
+        outcome = runProgramming(*link_, mode_, document_, startChannel_, progress);
     }
     // Set when the port reset could not reopen the port or the cable was pulled.
     if (const std::string problem = port_->problem(); !outcome.ok() && !problem.empty()) {

@@ -21,7 +21,6 @@
 #include "link/serial_link.h"
 #include "model/codeplug.h"
 #include "model/message.h"
-#include "model/value_texts.h"
 
 namespace hm3300::link {
 
@@ -51,8 +50,7 @@ struct SessionOptions {
 
 class RadioSession {
 public:
-    RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document,
-                 const model::ValueTexts& texts);
+    RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document);
     ~RadioSession();
 
     // Prepares runs in `mode`. A write whose document fails the write check, or a port
@@ -79,7 +77,6 @@ private:
     PortProvider& ports_;
     Waiter& waiter_;
     model::Codeplug& document_;
-    const model::ValueTexts& texts_;
     LinkTrace* trace_ = nullptr;
     std::function<bool()> stopRequested_;
 

@@ -85,7 +85,7 @@ private:
 }  // namespace
 
 void writeRadio(RunContext& run, std::string_view startChannel) {
-    const codec::ImageWrite write = codec::encode(run.document, startChannel, run.texts);
+    const codec::ImageWrite write = codec::encode(run.document, startChannel);
     ImageSender sender(run, write.image);
     if (!bandCheck(run)) {
         return;

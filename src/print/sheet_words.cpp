@@ -3,16 +3,14 @@
 #include <charconv>
 
 #include "model/text_ids.h"
-#include "model/value_texts.h"
+#include "words/channel_words.h"
 #include "words/choice_items.h"
 
 namespace hm3300::print {
 
 std::string channelFieldWord(const model::Channel& channel, model::ChannelField field,
                              const words::LanguagePack& pack) {
-    const std::string& text = channel[field];
-    const model::ValueKind* kind = model::recognise(text, model::valueKindsOf(field));
-    return kind ? pack.text(model::packTextId(*kind)) : text;
+    return words::fieldText(channel, field, words::ValueWords::of(pack));
 }
 
 std::string optionValueWord(const model::RadioSettings& settings, model::Option option,

@@ -10,9 +10,8 @@
 
 namespace hm3300::print {
 
-// Field `field` of `channel` as the sheet shows it in the language of `pack`: a word that
-// names a value in any language becomes the word of `pack`; a frequency, a tone, an alias
-// and a word that names no value are shown as they are.
+// Field `field` of `channel` as the sheet shows it in the language of `pack`: the word or
+// number of its value, a text kept from a file as it is.
 std::string channelFieldWord(const model::Channel& channel, model::ChannelField field,
                              const words::LanguagePack& pack);
 

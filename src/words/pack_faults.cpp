@@ -12,6 +12,7 @@
 #include "model/tone_list.h"
 #include "words/choice_items.h"
 #include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::words {
 
@@ -26,11 +27,7 @@ namespace TextId = model::TextId;
 using model::allChannelFields;
 using model::ChannelField;
 using model::numberRanges;
-using model::packTextId;
 using model::quotedText;
-using model::recognisedTexts;
-using model::ValueKind;
-using model::valueKindsOf;
 
 namespace {
 
@@ -56,13 +53,14 @@ bool sameWord(std::string_view first, std::string_view second) {
     return comparable(first) == comparable(second);
 }
 
-// The value among `kinds` whose word in some language `word` is, compared as people would.
+// The value among `kinds` whose word in a built-in language `word` is, compared as people
+// would.
 const ValueKind* readAsValue(std::string_view word, std::span<const ValueKind> kinds) {
     for (const ValueKind& kind : kinds) {
-        const auto texts = recognisedTexts(kind);
-        if (std::any_of(texts.begin(), texts.end(),
-                        [word](std::string_view text) { return sameWord(word, text); })) {
-            return &kind;
+        for (Language language : {Language::Chinese, Language::English, Language::Taiwan}) {
+            if (sameWord(word, LanguagePack::builtin(language).text(packTextId(kind)))) {
+                return &kind;
+            }
         }
     }
     return nullptr;

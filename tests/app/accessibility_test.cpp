@@ -26,6 +26,7 @@
 #include "app/shell/help.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -208,9 +209,9 @@ private slots:
         auto window = folder.start();
         window->menu().languages[1]->trigger();
         model::Channel& channel = window->document().codeplug().channels.row(12);
-        channel[model::ChannelField::RxFreq] = "435.12500";
-        channel.fillNewChannelDefaults(window->document().texts());
-        channel[model::ChannelField::RxTone] = "D023N";
+        setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+        channel.fillNewChannelDefaults();
+        setFieldFromText(channel, model::ChannelField::RxTone, "D023N");
         window->document().notifyChannelsChanged();
 
         ChannelGrid* grid = window->channelEditPage()->grid();

@@ -13,6 +13,7 @@
 #include "app/shell/help.h"
 #include "app/shell/skins.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -261,16 +262,18 @@ private slots:
         const AppFolder folder;
         auto window = folder.start();
         model::ChannelTable& channels = window->document().codeplug().channels;
-        channels.row(1)[model::ChannelField::Vox] = "启用";
-        channels.row(2)[model::ChannelField::Vox] = "禁用";
-        channels.row(3)[model::ChannelField::Vox] = "ON";  // another language's word stays
+        setFieldFromText(channels.row(1), model::ChannelField::Vox, "启用");
+        setFieldFromText(channels.row(2), model::ChannelField::Vox, "禁用");
+        setFieldFromText(channels.row(3), model::ChannelField::Vox, "ON");
+        setFieldFromText(channels.row(4), model::ChannelField::Vox, "on?");  // a kept text stays
         window->menu().singleHead->trigger();
-        QCOMPARE(channels.row(1)[model::ChannelField::Vox], "禁用");
-        QCOMPARE(channels.row(2)[model::ChannelField::Vox], "禁用");
-        QCOMPARE(channels.row(3)[model::ChannelField::Vox], "ON");
+        QCOMPARE(fieldTextOf(channels.row(1), model::ChannelField::Vox), "禁用");
+        QCOMPARE(fieldTextOf(channels.row(2), model::ChannelField::Vox), "禁用");
+        QCOMPARE(fieldTextOf(channels.row(3), model::ChannelField::Vox), "禁用");
+        QCOMPARE(fieldTextOf(channels.row(4), model::ChannelField::Vox), "on?");
         window->menu().dualHead->trigger();
         QVERIFY(!voxPanel(*window)->isHidden());
-        QCOMPARE(channels.row(1)[model::ChannelField::Vox], "禁用");
+        QCOMPARE(fieldTextOf(channels.row(1), model::ChannelField::Vox), "禁用");
     }
 
     void installerLogPicksTheStartLanguage_data() {
@@ -308,7 +311,7 @@ private slots:
         folder.write(QStringLiteral("UNWISE.INI"), "[Language]\nmsg1=Installation Logs\n");
         auto window = folder.start();
         QVERIFY(window->menu().languages[1]->isChecked());
-        QCOMPARE(window->document().texts().OnText, "启用");
+        QCOMPARE(window->document().words().on, "启用");
         QCOMPARE(window->menu().fileMenu->title(), QStringLiteral("文件(&F)"));
         QCOMPARE(window->pages()->tabText(kChannelEditPage), QStringLiteral("信道编辑"));
     }

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
@@ -68,15 +69,15 @@ protected:
     // A codeplug whose 128 channels all exist, named "C001" ... "C128", channel 100 "C 100".
     std::string fullCodeplug() {
         const words::LanguagePack& pack = words::LanguagePack::builtin();
-        const model::ValueTexts texts = words::valueTexts(pack);
+        const words::ValueWords texts = words::ValueWords::of(pack);
         model::Codeplug codeplug;
         model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "400-470MHz");
         for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
             model::Channel& channel = codeplug.channels.row(number);
-            channel[ChannelField::RxFreq] = rxFrequency(number);
-            channel.fillNewChannelDefaults(texts);
-            channel[ChannelField::TxFreq] = txFrequency(number);
-            channel[ChannelField::Alias] = alias(number);
+            setFieldFromText(channel, ChannelField::RxFreq, rxFrequency(number));
+            channel.fillNewChannelDefaults();
+            setFieldFromText(channel, ChannelField::TxFreq, txFrequency(number));
+            setFieldFromText(channel, ChannelField::Alias, alias(number));
         }
         const std::string path = folder.file("full.p46");
         EXPECT_FALSE(file::saveCodeplug(path, codeplug, pack));

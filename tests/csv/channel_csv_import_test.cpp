@@ -3,13 +3,14 @@
 #include "csv/channel_csv.h"
 #include "csv_fixture.h"
 #include "model/tone_list.h"
+#include "support/channel_texts.h"
 #include "words/message_text.h"
 
 namespace hm3300::csv::test {
 namespace {
 
 using model::ChannelField;
-using model::ValueKind;
+using words::ValueKind;
 
 constexpr const char* kToneHeader =
     "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
@@ -24,14 +25,16 @@ struct BadRow {
 // A new channel as the grid makes it, then with the fields a CSV row sets.
 model::Channel newChannel(const char* rx, const char* tx, const char* rxTone, const char* txTone) {
     model::Channel channel;
-    channel[ChannelField::RxFreq] = rx;
-    channel.fillNewChannelDefaults(chineseTexts());
-    channel[ChannelField::TxFreq] = tx;
-    const std::string& off = chineseTexts().OffText;
-    channel[ChannelField::RxTone] = rxTone;
-    channel[ChannelField::RxCode] = std::to_string(model::ToneList::indexOf(rxTone, off));
-    channel[ChannelField::TxTone] = txTone;
-    channel[ChannelField::TxCode] = std::to_string(model::ToneList::indexOf(txTone, off));
+    setFieldFromText(channel, ChannelField::RxFreq, rx);
+    channel.fillNewChannelDefaults();
+    setFieldFromText(channel, ChannelField::TxFreq, tx);
+    const std::string& off = chineseTexts().off;
+    setFieldFromText(channel, ChannelField::RxTone, rxTone);
+    setFieldFromText(channel, ChannelField::RxCode,
+                     std::to_string(model::ToneList::indexOf(rxTone, off)));
+    setFieldFromText(channel, ChannelField::TxTone, txTone);
+    setFieldFromText(channel, ChannelField::TxCode,
+                     std::to_string(model::ToneList::indexOf(txTone, off)));
     return channel;
 }
 
@@ -50,7 +53,7 @@ void expectSkipped(const char* header, const std::vector<BadRow>& rows) {
     model::Codeplug codeplug = sampleCodeplug();
     const model::Codeplug before = codeplug;
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csvOf(header, rows), codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csvOf(header, rows), codeplug, result));
     EXPECT_EQ(result.imported, 0);
     ASSERT_EQ(result.reports.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -101,7 +104,7 @@ TEST(ChannelCsvImport, EveryDuplexToneAndCrossModeSetsItsFrequenciesAndTones) {
         expected.channels.row(location) = newChannel(row.rx, row.tx, row.rxTone, row.txTone);
     }
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csvOf(kToneHeader, rows), codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csvOf(kToneHeader, rows), codeplug, result));
     EXPECT_EQ(result.imported, static_cast<int>(rows.size()));
     EXPECT_TRUE(result.reports.empty()) << describeRow(result.reports.front());
     for (int number = 20; number <= 32; ++number) {
@@ -164,14 +167,14 @@ TEST(ChannelCsvImport, NameModeSkipAndPowerSetTheirFields) {
     };
     model::Codeplug codeplug = sampleCodeplug();
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csvOf(kOtherHeader, rows), codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csvOf(kOtherHeader, rows), codeplug, result));
     EXPECT_EQ(result.imported, static_cast<int>(rows.size()));
     for (const OtherRow& row : rows) {
         model::Channel expected = newChannel("435.00000", "435.00000", "禁用", "禁用");
-        expected[ChannelField::Alias] = row.alias;
-        expected[ChannelField::Bandwidth] = chineseTexts().text(row.bandwidth);
-        expected[ChannelField::ScanAdd] = chineseTexts().text(row.scanAdd);
-        expected[ChannelField::Power] = chineseTexts().text(row.power);
+        setFieldFromText(expected, ChannelField::Alias, row.alias);
+        setFieldFromText(expected, ChannelField::Bandwidth, chineseTexts().word(row.bandwidth));
+        setFieldFromText(expected, ChannelField::ScanAdd, chineseTexts().word(row.scanAdd));
+        setFieldFromText(expected, ChannelField::Power, chineseTexts().word(row.power));
         EXPECT_EQ(codeplug.channels.row(std::stoi(row.row)), expected) << row.row;
     }
     std::vector<std::string> reports;
@@ -202,7 +205,7 @@ TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
                           "84,repeater2,435\r\n"
                           "85,Repeat,435\r\n"
                           "86,Repeater1,435\r\n",
-                          codeplug, chineseTexts(), result));
+                          codeplug, result));
     EXPECT_EQ(result.imported, 7);
     std::vector<std::string> reports;
     for (const RowReport& report : result.reports) {
@@ -225,7 +228,7 @@ TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
                   "line 5",
                   "line 8, location 86: Name \"Repeater1\" " + cut,
               }));
-    EXPECT_EQ(codeplug.channels.row(80)[ChannelField::Alias], "AB");
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(80), ChannelField::Alias), "AB");
     model::Message problem;
     EXPECT_TRUE(file::encodeCodeplugFile(codeplug, words::LanguagePack::builtin(), problem))
         << problem;
@@ -241,7 +244,7 @@ TEST(ChannelCsvImport, RowsInsideBandTwoAreImportedLikeRowsOfBandOne) {
     ASSERT_FALSE(
         importChannelsCsv("Location,Frequency,Duplex,Offset\r\n20,147.0062,+,0.6\r\n"
                           "21,174,split,400\r\n",
-                          codeplug, chineseTexts(), result));
+                          codeplug, result));
     EXPECT_EQ(result.imported, 2);
     EXPECT_TRUE(result.reports.empty());
     EXPECT_EQ(codeplug, expected);
@@ -249,8 +252,7 @@ TEST(ChannelCsvImport, RowsInsideBandTwoAreImportedLikeRowsOfBandOne) {
     // Without a band 2 range chosen, only band 1 takes channels.
     codeplug = sampleCodeplug();
     codeplug.bands[model::BandListId::BAND_Rx1].selected = -1;
-    ASSERT_FALSE(
-        importChannelsCsv("Location,Frequency\r\n20,147\r\n", codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv("Location,Frequency\r\n20,147\r\n", codeplug, result));
     ASSERT_EQ(result.reports.size(), 1u);
     EXPECT_EQ(words::english(result.reports[0].problem),
               "receive frequency 147.000000 MHz lies in no receive range (400-470MHz)");
@@ -262,7 +264,7 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
         "5,439,FM\r\nx,440,FM\r\n";
     model::Codeplug atLocations = sampleCodeplug();
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csv, atLocations, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csv, atLocations, result));
     EXPECT_EQ(result.imported, 1);
     EXPECT_EQ(result.skipped(), 5);
     EXPECT_EQ(result.outsideLocations, 4) << "200, 0, 300 and x; not the second 5";
@@ -274,8 +276,7 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
     for (int i = 0; i < 5; ++i) {
         expected.channels.row(13 + i) = newChannel(frequencies[i], frequencies[i], "禁用", "禁用");
     }
-    ASSERT_FALSE(
-        importChannelsCsv(csv, renumbered, chineseTexts(), result, Placement::IntoFreeChannels));
+    ASSERT_FALSE(importChannelsCsv(csv, renumbered, result, Placement::IntoFreeChannels));
     EXPECT_EQ(result.imported, 5);
     ASSERT_EQ(result.reports.size(), 1u);
     EXPECT_EQ(words::english(describeRow(result.reports[0])),
@@ -288,9 +289,9 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
     for (int number = 13; number <= 127; ++number) {
         full.channels.row(number) = newChannel("400.00000", "400.00000", "禁用", "禁用");
     }
-    ASSERT_FALSE(importChannelsCsv(csv, full, chineseTexts(), result, Placement::IntoFreeChannels));
+    ASSERT_FALSE(importChannelsCsv(csv, full, result, Placement::IntoFreeChannels));
     EXPECT_EQ(result.imported, 1);
-    EXPECT_EQ(full.channels.row(128)[ChannelField::RxFreq], "435.00000");
+    EXPECT_EQ(fieldTextOf(full.channels.row(128), ChannelField::RxFreq), "435.00000");
     EXPECT_EQ(result.skipped(), 5);
     EXPECT_EQ(words::english(describeRow(result.reports.back())),
               "line 7, location x: no free channel is left for the row; the row is skipped");
@@ -321,13 +322,13 @@ TEST(ChannelCsvImport, AReportNamesLineAndLocationAndSaysWhatBecameOfTheRow) {
 TEST(ChannelCsvImport, ColumnsTheHeaderLacksAreNotCarried) {
     model::Codeplug codeplug = sampleCodeplug();
     model::Codeplug expected = codeplug;
-    expected.channels.row(4)[ChannelField::RxFreq] = "439.00000";
+    setFieldFromText(expected.channels.row(4), ChannelField::RxFreq, "439.00000");
     expected.channels.row(30) = newChannel("435.00000", "435.00000", "禁用", "禁用");
     CsvImport result;
     ASSERT_FALSE(
         importChannelsCsv("\xEF\xBB\xBF"
                           "Frequency,Extra, location \r\n439,x,4\r\n\r\n,,\r\n435,,30\n",
-                          codeplug, chineseTexts(), result));
+                          codeplug, result));
     EXPECT_EQ(result.imported, 2);
     EXPECT_TRUE(result.reports.empty());
     EXPECT_EQ(codeplug, expected);
@@ -351,7 +352,7 @@ TEST(ChannelCsvImport, AFileThatCannotBeReadImportsNothing) {
         model::Codeplug codeplug = sampleCodeplug();
         const model::Codeplug before = codeplug;
         CsvImport result{7, {{1, "1", "kept", true}}};
-        const auto error = importChannelsCsv(text, codeplug, chineseTexts(), result);
+        const auto error = importChannelsCsv(text, codeplug, result);
         ASSERT_TRUE(error) << text;
         EXPECT_TRUE(words::english(error->message).starts_with(message)) << error->message;
         EXPECT_EQ(codeplug, before);
@@ -365,8 +366,7 @@ TEST(ChannelCsvImport, AnUnreadableBandImportsNothing) {
     model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "4OO-470MHz");
     const model::Codeplug before = codeplug;
     CsvImport result;
-    const auto error =
-        importChannelsCsv("Location,Frequency\r\n", codeplug, chineseTexts(), result);
+    const auto error = importChannelsCsv("Location,Frequency\r\n", codeplug, result);
     ASSERT_TRUE(error);
     EXPECT_EQ(words::english(error->message),
               "the band \"4OO-470MHz\" cannot be read as a frequency range such as 400-470MHz");

@@ -2,6 +2,7 @@
 
 #include "codeplug_samples.h"
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 #include "support/temporary_folder.h"
 #include "words/message_text.h"
 #include "words/value_words.h"
@@ -25,15 +26,15 @@ model::Codeplug openedInto() {
 
 TEST_P(CodeplugRoundTrip, SaveThenOpenRestoresEverySettingAndChannel) {
     const words::LanguagePack pack = test::shippedPack(GetParam());
-    const model::ValueTexts texts = words::valueTexts(pack);
-    const model::Codeplug saved = test::sampleCodeplug(texts);
+    const words::ValueWords texts = words::ValueWords::of(pack);
+    const model::Codeplug saved = test::sampleCodeplug();
     testing::TemporaryFolder folder;
     const std::string path = folder.file("plug.p46");
     ASSERT_EQ(saveCodeplug(path, saved, pack), std::nullopt);
 
     model::Codeplug opened = openedInto();
     std::vector<ReadNotice> notices;
-    const auto error = openCodeplug(path, opened, texts, notices);
+    const auto error = openCodeplug(path, opened, builtinVocabulary(), notices);
     ASSERT_FALSE(error) << error->message;
     EXPECT_TRUE(notices.empty()) << notices.front().message;
 
@@ -62,20 +63,19 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, CodeplugRoundTrip,
 TEST(CodeplugLanguages, FileSavedInEnglishOpensWithChineseWords) {
     const words::LanguagePack english = test::shippedPack(Language::English);
     const words::LanguagePack chinese = test::shippedPack(Language::Chinese);
-    const model::ValueTexts chineseTexts = words::valueTexts(chinese);
+    const words::ValueWords chineseTexts = words::ValueWords::of(chinese);
     testing::TemporaryFolder folder;
     const std::string englishPath = folder.file("english.p46");
     const std::string chinesePath = folder.file("chinese.p46");
-    ASSERT_EQ(saveCodeplug(englishPath, test::sampleCodeplug(words::valueTexts(english)), english),
-              std::nullopt);
-    ASSERT_EQ(saveCodeplug(chinesePath, test::sampleCodeplug(chineseTexts), chinese), std::nullopt);
+    ASSERT_EQ(saveCodeplug(englishPath, test::sampleCodeplug(), english), std::nullopt);
+    ASSERT_EQ(saveCodeplug(chinesePath, test::sampleCodeplug(), chinese), std::nullopt);
 
     model::Codeplug opened;
     std::vector<ReadNotice> notices;
-    ASSERT_FALSE(openCodeplug(englishPath, opened, chineseTexts, notices));
-    EXPECT_EQ(opened.channels.row(3)[model::ChannelField::Power], "低功率");
-    EXPECT_EQ(opened.channels.row(3)[model::ChannelField::VoiceMode], "扰频");
-    EXPECT_TRUE(opened.channels == test::sampleCodeplug(chineseTexts).channels);
+    ASSERT_FALSE(openCodeplug(englishPath, opened, builtinVocabulary(), notices));
+    EXPECT_EQ(fieldTextOf(opened.channels.row(3), model::ChannelField::Power), "低功率");
+    EXPECT_EQ(fieldTextOf(opened.channels.row(3), model::ChannelField::VoiceMode), "扰频");
+    EXPECT_TRUE(opened.channels == test::sampleCodeplug().channels);
 
     const std::string resavedPath = folder.file("resaved.p46");
     ASSERT_EQ(saveCodeplug(resavedPath, opened, chinese), std::nullopt);

@@ -7,6 +7,7 @@
 
 #include "codeplug_samples.h"
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 #include "support/temporary_folder.h"
 #include "words/message_text.h"
 #include "words/value_words.h"
@@ -30,8 +31,8 @@ std::vector<std::string> crlfLines(const std::string& text) {
 class CodeplugWriter : public ::testing::Test {
 protected:
     const words::LanguagePack& chinese = words::LanguagePack::builtin();
-    const model::ValueTexts texts = words::valueTexts(chinese);
-    model::Codeplug codeplug = sampleCodeplug(texts);
+    const words::ValueWords texts = words::ValueWords::of(chinese);
+    model::Codeplug codeplug = sampleCodeplug();
 };
 
 TEST_F(CodeplugWriter, WritesTheLinesAtTheirPlaces) {
@@ -40,7 +41,7 @@ TEST_F(CodeplugWriter, WritesTheLinesAtTheirPlaces) {
     codeplug.settings.setChoice(Option::TOT, 9);    // outside the list
     codeplug.bands[model::BandListId::BAND_Tx1].selected = -1;
     // An empty slot read from the radio keeps its earlier VoiceMode.
-    codeplug.channels.row(4)[model::ChannelField::VoiceMode] = texts.CompanderText;
+    setFieldFromText(codeplug.channels.row(4), model::ChannelField::VoiceMode, texts.compander);
 
     const auto lines = crlfLines(formatCodeplug(codeplug, chinese));
     ASSERT_EQ(lines.size(), 187u);
@@ -109,7 +110,7 @@ TEST_F(CodeplugWriter, RefusesTextGbkCannotHoldAndKeepsTheOldFile) {
     testing::TemporaryFolder folder;
     const std::string path = folder.file("plug.p46");
     testing::writeBytes(path, "old");
-    codeplug.channels.row(2)[model::ChannelField::Alias] = "A😀";
+    setFieldFromText(codeplug.channels.row(2), model::ChannelField::Alias, "A😀");
 
     const auto error = saveCodeplug(path, codeplug, chinese);
     ASSERT_TRUE(error);

@@ -7,6 +7,7 @@
 #include "link/frame.h"
 #include "model/text_ids.h"
 #include "run_fixture.h"
+#include "support/channel_texts.h"
 #include "words/message_text.h"
 
 namespace hm3300::link {
@@ -121,7 +122,7 @@ TEST_F(ProgrammingRunTest, SingleHeadEchoesAreRemoved) {
 
 TEST_F(ProgrammingRunTest, AWriteThatFailsTheCheckSendsNothing) {
     document.channels.row(3) = newChannel("435.12500");
-    document.channels.row(3)[ChannelField::TxFreq].clear();
+    setFieldFromText(document.channels.row(3), ChannelField::TxFreq, "");
     document.settings.setNumber(Option::Digit_Time, 105);
     document.settings.setText(Option::BOT, "12E");
     const RunOutcome outcome = run(RunMode::Write);

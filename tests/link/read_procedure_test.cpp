@@ -9,6 +9,7 @@
 #include "link/exchange.h"
 #include "link/requests.h"
 #include "run_fixture.h"
+#include "support/channel_texts.h"
 #include "words/message_text.h"
 
 namespace hm3300::link {
@@ -38,7 +39,8 @@ protected:
     void fillRowsFiveAndSix() {
         for (int row : {5, 6}) {
             document.channels.row(row) = newChannel("440.00000");
-            document.channels.row(row)[ChannelField::VoiceMode] = valueTexts().CompanderText;
+            setFieldFromText(document.channels.row(row), ChannelField::VoiceMode,
+                             valueTexts().compander);
         }
     }
 };
@@ -88,7 +90,7 @@ TEST_F(ReadTest, AnEmptySlotEmptiesTheRowButItsVoiceMode) {
     fillRowsFiveAndSix();
     ASSERT_TRUE(run(RunMode::Read).ok());
     model::Channel expected;
-    expected[ChannelField::VoiceMode] = valueTexts().CompanderText;
+    setFieldFromText(expected, ChannelField::VoiceMode, valueTexts().compander);
     EXPECT_EQ(document.channels.row(5), expected);
 }
 
@@ -100,7 +102,7 @@ TEST_F(ReadTest, OneGarbageReplyToAChannelSlotIsRetried) {
 
     EXPECT_TRUE(run(RunMode::Read).ok());
     EXPECT_EQ(requests(kChannel5Slot), 2u);
-    EXPECT_EQ(document.channels.row(5)[ChannelField::RxFreq], "435.12500");
+    EXPECT_EQ(fieldTextOf(document.channels.row(5), ChannelField::RxFreq), "435.12500");
 }
 
 TEST_F(ReadTest, AFailedReadLeavesTheDocumentAsItWas) {

@@ -14,6 +14,7 @@
 #include "link/link_trace.h"
 #include "link/requests.h"
 #include "run_fixture.h"
+#include "support/channel_texts.h"
 #include "words/message_text.h"
 
 namespace hm3300::link {
@@ -58,10 +59,11 @@ TEST_F(WriteTest, AFullWriteSendsEveryBlockInOrder) {
     std::vector<std::string> expected{withChecksum("52030CC010")};
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const model::Channel& row = document.channels.row(channel);
-        expected.push_back(withChecksum(writeRequest(
-            channelSlotAddress(channel), bytesOf(codec::encodeChannelSlot(row, valueTexts())))));
-        expected.push_back(withChecksum(writeRequest(
-            nameSlotAddress(channel), bytesOf(codec::encodeNameSlot(row[ChannelField::Alias])))));
+        expected.push_back(withChecksum(
+            writeRequest(channelSlotAddress(channel), bytesOf(codec::encodeChannelSlot(row)))));
+        expected.push_back(withChecksum(
+            writeRequest(nameSlotAddress(channel),
+                         bytesOf(codec::encodeNameSlot(fieldTextOf(row, ChannelField::Alias))))));
     }
     expected.push_back(withChecksum("57120C80" + toHexText(encodeOptionBlock(s, "01"))));
     expected.push_back(withChecksum("570D0C90" + toHexText(encodeDtmfBlock(s))));
@@ -183,7 +185,7 @@ TEST_F(WriteTest, AnUnreadableBandBlockStopsTheWrite) {
 TEST_F(WriteTest, SingleHeadWritesVoxOffOnEveryChannel) {
     for (int row : {1, 2}) {
         document.channels.row(row) = newChannel("435.00000");
-        document.channels.row(row)[ChannelField::Vox] = valueTexts().OnText;
+        setFieldFromText(document.channels.row(row), ChannelField::Vox, valueTexts().on);
     }
     options.singleHead = true;
     bench.radio.echo(true);
@@ -191,7 +193,7 @@ TEST_F(WriteTest, SingleHeadWritesVoxOffOnEveryChannel) {
     for (int row : {1, 2}) {
         const std::uint8_t switches = bench.radio.memory[channelSlotAddress(row) + 15];
         EXPECT_TRUE(switches & 0x40) << "VOX on in channel " << row;
-        EXPECT_EQ(document.channels.row(row)[ChannelField::Vox], valueTexts().OffText);
+        EXPECT_EQ(fieldTextOf(document.channels.row(row), ChannelField::Vox), valueTexts().off);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "file/codeplug_file.h"
 #include "places/backups.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/temporary_folder.h"
 #include "words/message_text.h"
@@ -30,7 +31,7 @@ const words::LanguagePack& builtin() {
 model::Codeplug sampleCodeplug() {
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
-    EXPECT_FALSE(file::openCodeplug(kSample, codeplug, words::valueTexts(builtin()), notices));
+    EXPECT_FALSE(file::openCodeplug(kSample, codeplug, builtinVocabulary(), notices));
     return codeplug;
 }
 
@@ -52,7 +53,7 @@ TEST_F(BackupsTest, AReadIsKeptUnderItsDateAndTimeAsTheFileSaveWouldWriteIt) {
 TEST_F(BackupsTest, ReadsWithinOneSecondGetNamesOfTheirOwnAndNoneIsReplaced) {
     const model::Codeplug first = sampleCodeplug();
     model::Codeplug second = first;
-    second.channels.row(1)[model::ChannelField::Alias] = "SECOND";
+    setFieldFromText(second.channels.row(1), model::ChannelField::Alias, "SECOND");
 
     const BackupResult one = saveBackup(first, builtin(), readAt);
     const BackupResult two = saveBackup(second, builtin(), readAt);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/value_texts.h"
+#include "support/channel_texts.h"
 #include "words/value_words.h"
 
 namespace hm3300::print {
@@ -53,8 +53,8 @@ TEST(ChannelSheet, TheCallListHoldsTheNumbersThatAreSet) {
 TEST(ChannelSheet, ChineseRunsAreSetInTheCjkFontOfTheLanguage) {
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(5);
-    channel[model::ChannelField::RxFreq] = "435.12500";
-    channel.fillNewChannelDefaults(words::valueTexts(LanguagePack::builtin()));
+    setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+    channel.fillNewChannelDefaults();
     const std::string html =
         channelSheetHtml(codeplug, LanguagePack::builtin(), Language::Chinese, kHeading);
     EXPECT_TRUE(holds(html, "<html lang=\"zh-CN\">"));

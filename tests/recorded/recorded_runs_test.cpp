@@ -102,7 +102,7 @@ std::vector<Scenario> scenarios() {
 std::array<std::uint8_t, 4096> richMemory() {
     testing::SessionBench bench;
     model::Codeplug document = testing::richCodeplug();
-    RadioSession session(bench.ports, bench.waiter, document, testing::valueTexts());
+    RadioSession session(bench.ports, bench.waiter, document);
     EXPECT_TRUE(session.open(RunMode::Write, {"/dev/ttyFAKE"}).ok());
     EXPECT_TRUE(session.run().ok());
     return bench.radio.memory;
@@ -132,7 +132,7 @@ RecordedRun run(const Scenario& scenario, Pacing pacing) {
     } else {
         document.bands = testing::radioBands();
     }
-    RadioSession session(bench.ports, bench.waiter, document, testing::valueTexts());
+    RadioSession session(bench.ports, bench.waiter, document);
     RunOutcome outcome = session.open(scenario.mode, {"/dev/ttyFAKE", scenario.singleHead, pacing});
     if (outcome.ok()) {
         outcome = session.run();

@@ -7,7 +7,6 @@
 #include <map>
 
 #include "model/text_ids.h"
-#include "model/value_texts.h"
 #include "support/temporary_folder.h"
 #include "words/value_words.h"
 
@@ -15,7 +14,7 @@ namespace hm3300::words {
 namespace {
 
 namespace TextId = model::TextId;
-using model::ValueTexts;
+using words::ValueWords;
 
 using testing::readBytes;
 using testing::TemporaryFolder;
@@ -166,10 +165,9 @@ TEST(LanguagePack, NamesMapBothWays) {
     EXPECT_FALSE(languageFromPackName("klingon"));
 }
 
-// Every shipped pack is complete and its value words are the recognised ones, so a table
-// written in one language converts into any other.
+// Every shipped pack is complete and words the values as the built-in texts do.
 TEST(LanguagePack, ShippedPacksAreCompleteAndUseRecognisedValueWords) {
-    const std::pair<Language, ValueTexts> expected[] = {
+    const std::pair<Language, ValueWords> expected[] = {
         {Language::Chinese, {"禁用", "启用", "高功率", "低功率", "宽带", "窄带", "压扩", "扰频"}},
         {Language::English, {"OFF", "ON", "High", "Low", "Wide", "Narrow", "Comp", "scrambler"}},
         {Language::Taiwan, {"禁用", "啟用", "高功率", "低功率", "寬帶", "窄帶", "壓擴", "擾頻"}},
@@ -182,7 +180,7 @@ TEST(LanguagePack, ShippedPacksAreCompleteAndUseRecognisedValueWords) {
         for (int id : TextId::kAll) {
             EXPECT_FALSE(pack->text(id).empty()) << path << " lacks id " << id;
         }
-        EXPECT_EQ(valueTexts(*pack), values) << path;
+        EXPECT_EQ(ValueWords::of(*pack), values) << path;
     }
 }
 

@@ -14,8 +14,7 @@ ChannelEditing::ChannelEditing(Document& document, QObject* parent)
     : QObject(parent), document_(document) {}
 
 bool ChannelEditing::commit() {
-    const bool committed =
-        finished(editor::commitEdit(state_, document_.codeplug(), document_.texts()));
+    const bool committed = finished(editor::commitEdit(state_, document_.codeplug()));
     state_.frequencyTyped = state_.frequencyTyped && !committed;
     return committed;
 }
@@ -25,8 +24,7 @@ bool ChannelEditing::commitPending() {
 }
 
 bool ChannelEditing::commitChannel(int row) {
-    const bool committed =
-        finished(editor::commitChannel(row, document_.codeplug(), document_.texts()));
+    const bool committed = finished(editor::commitChannel(row, document_.codeplug()));
     state_.frequencyTyped = state_.frequencyTyped && !committed;
     return committed;
 }

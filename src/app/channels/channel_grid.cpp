@@ -145,7 +145,7 @@ void ChannelGrid::createEditors() {
     toneDropDown_->setFixedHeight(kEditorHeight);
     toneDropDown_->setMaxVisibleItems(kToneDropDownRows);
     for (const std::string& item :
-         editor::toneItems(words::valueTexts(words::LanguagePack::builtin()))) {
+         words::toneItems(words::ValueWords::of(words::LanguagePack::builtin()))) {
         toneDropDown_->addItem(qText(item));
     }
     toneDropDown_->installEventFilter(this);
@@ -173,7 +173,7 @@ void ChannelGrid::createEditors() {
     connect(aliasEditor_, &CellTextEdit::enterPressed, this, &ChannelGrid::returnFromAlias);
     connect(toneDropDown_, &QComboBox::activated, this, [this](int index) {
         Document& document = editing_.document();
-        editor::chooseTone(editing_.state(), document.codeplug().channels, index, document.texts());
+        editor::chooseTone(editing_.state(), document.codeplug().channels, index);
         finishChange();
         announceCurrentCell();
     });
@@ -203,7 +203,7 @@ void ChannelGrid::moveToRow(int row) {
 }
 
 void ChannelGrid::applyLanguage(const words::LanguagePack& pack) {
-    toneDropDown_->setItemText(0, qText(words::valueTexts(pack).OffText));
+    toneDropDown_->setItemText(0, qText(words::ValueWords::of(pack).off));
     setAccessibleName(captionText(pack, kGridCaption));
     setAccessibleDescription(packText(pack, model::TextId::GridDescription));
 }
@@ -318,12 +318,11 @@ void ChannelGrid::arriveAt(const QModelIndex& index) {
     clearRowSelection();
     Document& document = editing_.document();
     const int row = index.row() + 1;
-    const OverlayEditor overlay = editor::arriveAt(editing_.state(), document.codeplug().channels,
-                                                   document.texts(), index.column(), row);
+    const OverlayEditor overlay =
+        editor::arriveAt(editing_.state(), document.codeplug().channels, index.column(), row);
     finishChange();
     emit arrived(row);
-    const QString cell =
-        qText(editor::gridCellText(document.codeplug().channels, index.column(), row));
+    const QString cell = index.data().toString();
     switch (overlay) {
         case OverlayEditor::None:
             break;

@@ -105,7 +105,7 @@ bool ChannelGrid::actOnCell(QKeyEvent* event) {
     const QModelIndex cell = currentIndex();
     Document& document = editing_.document();
     if (pressesTheCell(*event)) {
-        if (editor::flipSwitch(editing_.state(), document.codeplug().channels, document.texts())) {
+        if (editor::flipSwitch(editing_.state(), document.codeplug().channels)) {
             finishChange();
             announceCurrentCell();
             return true;

@@ -12,6 +12,7 @@
 #include "model/channel_table.h"
 #include "model/message.h"
 #include "model/text_ids.h"
+#include "words/channel_words.h"
 #include "words/language_pack.h"
 
 namespace hm3300::app {
@@ -82,8 +83,17 @@ int ChannelGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ChannelGridModel::cellText(int row, int column) const {
-    return QString::fromStdString(
-        editor::gridCellText(document_.codeplug().channels, column, row + 1));
+    return QString::fromStdString(shownText(row + 1, column));
+}
+
+std::string ChannelGridModel::shownText(int row, int column) const {
+    if (column == kLabelColumn) {
+        return model::ChannelTable::rowLabel(row);
+    }
+    if (const auto field = editor::fieldOfColumn(column)) {
+        return words::fieldText(document_.codeplug().channels.row(row), *field, document_.words());
+    }
+    return ">>";
 }
 
 QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
@@ -159,7 +169,7 @@ QString ChannelGridModel::spokenCell(int row, int column) const {
     if (column == kMoreColumn) {
         return fieldName(row, column);
     }
-    const std::string value = editor::gridCellText(document_.codeplug().channels, column, row);
+    const std::string value = shownText(row, column);
     return messageText(
         {model::TextId::ChannelCellName,
          {std::to_string(row), spokenColumn(column),

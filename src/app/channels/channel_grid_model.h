@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <string>
 
 namespace hm3300::words {
 class LanguagePack;
@@ -50,6 +51,9 @@ public:
 
 private:
     QVariant cellText(int row, int column) const;
+    // What cell (`row` 1-128, `column`) shows: "001" ... "128", a field in the current
+    // language's words, or ">>".
+    std::string shownText(int row, int column) const;
     // "channel 12, receive tone, D023N"; "channel 12" for the label.
     QString spokenCell(int row, int column) const;
 

@@ -44,6 +44,20 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The items of a list in the language of `words`.
+std::vector<std::string> listItems(PageList list, const words::ValueWords& words) {
+    switch (list) {
+        case PageList::Power:
+            return {words.low, words.high};
+        case PageList::Bandwidth:
+            return {words.narrow, words.wide};
+        case PageList::VoiceMode:
+            return {words.off, words.compander, words.scrambler};
+        default:
+            return words::toneItems(words);
+    }
+}
+
 bool entered(QEvent* event) {
     if (event->type() != QEvent::FocusIn) {
         return false;
@@ -81,7 +95,7 @@ void ChannelPage::buildControls() {
         switches_[i] = captions_.add(kSwitchCaptions[i], new QCheckBox);
         switches_[i]->setObjectName(QString::fromUtf8(model::fieldName(editor::kPageSwitches[i])));
     }
-    fillLists(words::valueTexts(words::LanguagePack::builtin()));
+    fillLists(words::ValueWords::of(words::LanguagePack::builtin()));
 }
 
 void ChannelPage::layOut() {
@@ -133,34 +147,34 @@ void ChannelPage::connectControls() {
         connect(frequency, &CellTextEdit::left, this, &ChannelPage::commitAndRefresh);
     }
     connect(rxFreq_, &CellTextEdit::keyReleased, this, [this] {
-        editing_.document().codeplug().channels.row(channelNumber_->value())[ChannelField::RxFreq] =
-            rxFreq_->text().toStdString();
+        // What is typed is kept as it stands until the commit makes it a frequency.
+        editing_.document().codeplug().channels.row(channelNumber_->value()).rxFreq =
+            model::frequencyFieldOf(rxFreq_->text().toStdString());
         editing_.state().frequencyTyped = true;
         editing_.document().notifyChannelsChanged();
     });
     connect(txFreq_, &CellTextEdit::keyReleased, this, [this] {
         if (editing_.state().editColumn == Column::TxFreq) {
-            channel()[ChannelField::TxFreq] = txFreq_->text().toStdString();
+            channel().txFreq = model::frequencyFieldOf(txFreq_->text().toStdString());
             editing_.state().frequencyTyped = true;
             editing_.document().notifyChannelsChanged();
         }
     });
     connect(alias_, &CellTextEdit::keyReleased, this, [this] {
         if (editing_.state().editColumn == Column::Alias && channel().exists()) {
-            channel()[ChannelField::Alias] = alias_->text().toStdString();
+            channel().alias = alias_->text().toStdString();
             editing_.document().notifyChannelsChanged();
         }
     });
     for (std::size_t i = 0; i < kListCount; ++i) {
         connect(lists_[i], &QComboBox::activated, this, [this, i](int index) {
-            editor::choosePageItem(channel(), kLists[i], index, editing_.document().texts());
+            editor::choosePageItem(channel(), kLists[i], index);
             finishChange();
         });
     }
     for (std::size_t i = 0; i < kSwitchCount; ++i) {
         connect(switches_[i], &QCheckBox::clicked, this, [this, i](bool on) {
-            editor::setPageSwitch(channel(), editor::kPageSwitches[i], on,
-                                  editing_.document().texts());
+            editor::setPageSwitch(channel(), editor::kPageSwitches[i], on);
             finishChange();
         });
     }
@@ -192,7 +206,7 @@ model::Channel& ChannelPage::channel() {
 
 void ChannelPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
-    fillLists(words::valueTexts(pack));
+    fillLists(words::ValueWords::of(pack));
 }
 
 void ChannelPage::showDocument() {
@@ -220,8 +234,7 @@ void ChannelPage::setSingleHead(bool singleHead) {
 }
 
 void ChannelPage::refresh() {
-    const editor::ChannelPageView view =
-        editor::channelPageView(channel(), editing_.document().texts(), singleHead_);
+    const editor::ChannelPageView view = editor::channelPageView(channel(), singleHead_);
     {
         const QSignalBlocker blocker(channelNumber_);
         channelNumber_->setValue(editing_.state().currentLine);
@@ -299,13 +312,13 @@ void ChannelPage::commitAndRefresh() {
     refresh();
 }
 
-void ChannelPage::fillLists(const model::ValueTexts& texts) {
+void ChannelPage::fillLists(const words::ValueWords& words) {
     for (std::size_t i = 0; i < kListCount; ++i) {
         QComboBox* box = lists_[i];
         const QSignalBlocker blocker(box);
         const int selected = box->currentIndex();
         box->clear();
-        for (const std::string& item : editor::pageListItems(kLists[i], texts)) {
+        for (const std::string& item : listItems(kLists[i], words)) {
             box->addItem(qText(item));
         }
         box->setCurrentIndex(selected);

@@ -1,5 +1,4 @@
 #include "app/document/document.h"
-#include "words/value_words.h"
 
 #include <QTimer>
 
@@ -20,11 +19,12 @@ void Document::replaceCodeplug(model::Codeplug codeplug) {
 void Document::setLanguage(words::Language language, words::LanguagePack pack) {
     language_ = language;
     pack_ = std::move(pack);
-    texts_ = words::valueTexts(pack_);
-    codeplug_.channels.convertValueTexts(texts_);
-    history_.rewriteChannels(
-        [this](model::Channel& channel) { channel.convertValueTexts(texts_); });
+    words_ = words::ValueWords::of(pack_);
     emit languageChanged();
+}
+
+void Document::learnPack(words::Language language, const words::LanguagePack& pack) {
+    vocabulary_.add(language, pack);
 }
 
 void Document::finishStep() {

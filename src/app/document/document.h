@@ -16,8 +16,9 @@
 
 #include "editor/edit_history.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 #include "words/language_pack.h"
+#include "words/value_words.h"
+#include "words/vocabulary.h"
 
 class QTimer;
 
@@ -36,11 +37,16 @@ public:
 
     words::Language language() const { return language_; }
     const words::LanguagePack& pack() const { return pack_; }
-    const model::ValueTexts& texts() const { return texts_; }
+    // The words of the current language for the channels' values.
+    const words::ValueWords& words() const { return words_; }
+    // The words of every language the program knows, to read pasted channels with.
+    const words::Vocabulary& vocabulary() const { return vocabulary_; }
 
-    // Makes `pack` the current language: its value texts replace the old ones and every
-    // channel cell holding a value word of any language is rewritten, in the history too.
+    // Makes `pack` the current language: the views show the values in its words. The
+    // codeplug and its history stay as they are.
     void setLanguage(words::Language language, words::LanguagePack pack);
+    // The words of `pack` are words of `language` too (a pack beside the program).
+    void learnPack(words::Language language, const words::LanguagePack& pack);
 
     // After New, Open or a radio read replaced the codeplug: every view shows it anew.
     void notifyReplaced() { emit replaced(); }
@@ -84,7 +90,8 @@ private:
     model::Codeplug codeplug_;
     words::Language language_ = words::Language::Chinese;
     words::LanguagePack pack_;
-    model::ValueTexts texts_;
+    words::ValueWords words_;
+    words::Vocabulary vocabulary_;
     editor::EditHistory history_;
     QTimer* stepTimer_;
     bool grouping_ = false;

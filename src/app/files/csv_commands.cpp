@@ -72,8 +72,7 @@ void CsvCommands::importCsv() {
     const auto import = [&](csv::Placement placement) {
         imported = document_.codeplug();
         result = {};
-        const auto error =
-            csv::importChannelsCsv(bytes, imported, document_.texts(), result, placement);
+        const auto error = csv::importChannelsCsv(bytes, imported, result, placement);
         if (error) {
             showWarning(
                 {model::TextId::AboutThing, {model::quotedText(localPath), error->message}});
@@ -108,9 +107,8 @@ void CsvCommands::exportCsv() {
     if (path.isEmpty()) {
         return;
     }
-    if (const auto error =
-            file::replaceFile(places::localPath(path),
-                              csv::exportChannelsCsv(document_.codeplug(), document_.texts()))) {
+    if (const auto error = file::replaceFile(places::localPath(path),
+                                             csv::exportChannelsCsv(document_.codeplug()))) {
         showWarning(*error);
     }
 }

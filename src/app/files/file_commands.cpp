@@ -110,7 +110,7 @@ std::optional<file::ReadError> FileCommands::readIntoDocument(const QString& pat
     document_.finishStep();
     std::vector<file::ReadNotice> notices;
     auto error = file::openCodeplug(places::localPath(path), document_.codeplug(),
-                                    document_.texts(), notices);
+                                    document_.vocabulary(), notices);
     if (!error) {
         host_.showBandCaption();
         document_.notifyReplaced();

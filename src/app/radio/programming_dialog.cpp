@@ -46,7 +46,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document)
                                        Qt::WindowCloseButtonHint),
       host_(host),
       document_(document),
-      session_(ports_, waiter_, document_.codeplug(), document_.texts()),
+      session_(ports_, waiter_, document_.codeplug()),
       progressBar_(new QProgressBar),
       startButton_(new QPushButton),
       closeButton_(new QPushButton),

@@ -240,6 +240,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // The call list and PTT ID codes start at their model defaults already.
 void MainWindow::prepareFirstShow() {
+    learnLanguagePacks();
     if (!chooseLanguage(startLanguage(settingsFolder_, settings_))) {
         // Without a pack the value words would stay empty: the built-in texts stand in.
         applyLanguage(words::Language::Chinese, words::LanguagePack::builtin());
@@ -307,7 +308,7 @@ void MainWindow::applyCommMode(int mode) {
     settings_.commMode = singleHead ? kSingleHead : kDualHead;
     functionOptionsPage_->setSingleHead(singleHead);
     channelPage_->setSingleHead(singleHead);
-    if (singleHead && document_.codeplug().channels.turnVoxOff(document_.texts())) {
+    if (singleHead && document_.codeplug().channels.turnVoxOff()) {
         document_.notifyChannelsChanged();
         document_.finishStep();
     }

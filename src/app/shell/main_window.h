@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "app/document/document.h"
@@ -109,6 +110,11 @@ public:
     // every window; a missing or unreadable pack changes nothing. Returns whether the pack was
     // applied.
     bool loadLanguagePack(const QString& name);
+    // The words of every pack beside the program, so that pasted channels in any language
+    // read as values.
+    void learnLanguagePacks();
+    // The pack of `language` beside the program; nothing when it is missing or damaged.
+    std::optional<words::LanguagePack> findLanguagePack(words::Language language) const;
 
     // Edit → Undo and Redo: a channel edit being typed is finished first.
     void undo();

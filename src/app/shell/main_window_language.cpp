@@ -22,22 +22,41 @@ bool MainWindow::chooseLanguage(words::Language language) {
     return loadLanguagePack(QString::fromLatin1(words::packName(language)));
 }
 
-bool MainWindow::loadLanguagePack(const QString& name) {
-    const std::optional<words::Language> language = words::languageFromPackName(name.toStdString());
-    const QString path = places::findDataFile(options_.appFolder, name + QStringLiteral(".lng"));
-    if (!language || path.isEmpty()) {
-        return false;
+std::optional<words::LanguagePack> MainWindow::findLanguagePack(words::Language language) const {
+    const QString path =
+        places::findDataFile(options_.appFolder, QString::fromLatin1(words::packName(language)) +
+                                                     QStringLiteral(".lng"));
+    if (path.isEmpty()) {
+        return std::nullopt;
     }
     std::string error;
-    const std::optional<words::LanguagePack> pack =
+    std::optional<words::LanguagePack> pack =
         words::LanguagePack::loadFile(places::localPath(path), &error);
     if (!pack) {
         // A damaged pack is treated like a missing one; say why for whoever maintains it.
         std::cerr << "hm3300d: " << error << '\n';
+    }
+    return pack;
+}
+
+bool MainWindow::loadLanguagePack(const QString& name) {
+    const std::optional<words::Language> language = words::languageFromPackName(name.toStdString());
+    const std::optional<words::LanguagePack> pack =
+        language ? findLanguagePack(*language) : std::nullopt;
+    if (!pack) {
         return false;
     }
     applyLanguage(*language, *pack);
     return true;
+}
+
+void MainWindow::learnLanguagePacks() {
+    for (const words::Language language :
+         {words::Language::Chinese, words::Language::English, words::Language::Taiwan}) {
+        if (const auto pack = findLanguagePack(language)) {
+            document_.learnPack(language, *pack);
+        }
+    }
 }
 
 // Relabels every window first; the channel table is converted last, when the new value
