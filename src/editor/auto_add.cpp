@@ -90,9 +90,10 @@ AutoAddStep pressAutoAdd(EditState& state, model::Codeplug& codeplug) {
     EditOutcome committed;
     if (editPending(state, codeplug.channels)) {
         // A channel typed but not committed yet is only committed by this press.
-        const bool typedChannel = channel.exists() && !channel.rxTone.isSet();
+        const std::string* typedReceive = state.typedInto(GridColumn::RxFreq, state.currentLine);
+        const bool receive = typedReceive != nullptr ? !typedReceive->empty() : channel.exists();
+        const bool typedChannel = receive && !channel.rxTone.isSet();
         committed = commitEdit(state, codeplug);
-        state.frequencyTyped = state.frequencyTyped && committed.error.has_value();
         if (committed.error || typedChannel) {
             return {committed, std::nullopt};
         }

@@ -62,8 +62,19 @@ EditOutcome commitField(int row, std::optional<ChannelField> field, model::Codep
     return {};
 }
 
-EditOutcome commitEdit(const EditState& state, model::Codeplug& codeplug) {
-    return commitField(state.currentLine, fieldOfColumn(state.editColumn), codeplug);
+EditOutcome commitEdit(EditState& state, model::Codeplug& codeplug) {
+    const auto typedField =
+        state.typedFrequency ? fieldOfColumn(state.typedFrequency->column) : std::nullopt;
+    if (typedField != ChannelField::RxFreq && typedField != ChannelField::TxFreq) {
+        state.typedFrequency.reset();  // only a frequency field is typed into
+        return commitField(state.currentLine, fieldOfColumn(state.editColumn), codeplug);
+    }
+    const EditState::TypedFrequency& typed = *state.typedFrequency;
+    EditOutcome outcome = setFrequency(codeplug, typed.row, *typedField, typed.text);
+    if (!outcome.error) {
+        state.typedFrequency.reset();
+    }
+    return outcome;
 }
 
 EditOutcome setFrequency(model::Codeplug& codeplug, int row, ChannelField field,
@@ -87,7 +98,7 @@ void setTone(model::ChannelTable& channels, int row, ChannelField field, model::
 
 bool editPending(const EditState& state, const model::ChannelTable& channels) {
     const model::Channel& channel = channels.row(state.currentLine);
-    return state.frequencyTyped || (channel.exists() && !channel.rxTone.isSet());
+    return state.typedFrequency || (channel.exists() && !channel.rxTone.isSet());
 }
 
 EditOutcome commitChannel(int row, model::Codeplug& codeplug) {

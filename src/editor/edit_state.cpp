@@ -13,6 +13,12 @@ int columnOfField(model::ChannelField field) {
     return static_cast<int>(field) + GridColumn::RxFreq;
 }
 
+const std::string* EditState::typedInto(int column, int row) const {
+    return typedFrequency && column == typedFrequency->column && row == typedFrequency->row
+               ? &typedFrequency->text
+               : nullptr;
+}
+
 bool gridCellFilled(const model::ChannelTable& channels, int column, int row) {
     const auto field = fieldOfColumn(column);
     return !field || channels.row(row).hasField(*field);

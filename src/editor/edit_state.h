@@ -4,6 +4,7 @@
 // fields in their order, 11 the ">>" that leads to the single-channel page.
 
 #include <optional>
+#include <string>
 
 #include "model/channel_table.h"
 
@@ -35,10 +36,18 @@ struct EditState {
     // The next arrival on a switch column leaves it alone: the program or the keyboard
     // moved there, the operator did not click it.
     bool skipNextToggle = false;
-    // A frequency was typed into the cell being edited since its last commit. The file and
-    // radio commands commit only such an edit, so that a channel the operator did not touch
-    // is never moved into the band being edited.
-    bool frequencyTyped = false;
+    // What is typed into a frequency field and not yet committed; the document holds only
+    // committed values. The file and radio commands commit only such an edit, so that a
+    // channel the operator did not touch is never moved into the band being edited.
+    struct TypedFrequency {
+        int row = 1;
+        int column = GridColumn::RxFreq;
+        std::string text;
+    };
+    std::optional<TypedFrequency> typedFrequency{};
+
+    // The text typed into cell (`column`, `row`), if it is the cell being typed into.
+    const std::string* typedInto(int column, int row) const;
 };
 
 // The field shown in grid column 1 to 10; nothing for the label and ">>" columns.

@@ -115,20 +115,37 @@ void suppressNextToggle(EditState& state) {
     state.skipNextToggle = true;
 }
 
-void deleteVisibleCells(const EditState& state, model::ChannelTable& channels) {
-    channels.row(state.currentLine).clearVisible();
+void typeFrequency(EditState& state, const model::ChannelTable& channels, int row, int column,
+                   std::string text) {
+    const auto field = fieldOfColumn(column);
+    if (!isFrequencyColumn(column)) {
+        return;
+    }
+    const std::string cell = model::frequencyFieldText(channels.row(row).frequency(*field));
+    if (state.typedInto(column, row) != nullptr || text != cell) {
+        state.typedFrequency = EditState::TypedFrequency{row, column, std::move(text)};
+    }
 }
 
-bool emptyFrequencyCell(const EditState& state, model::ChannelTable& channels) {
-    const auto field = fieldOfColumn(state.editColumn);
+void deleteVisibleCells(EditState& state, model::ChannelTable& channels) {
+    channels.row(state.currentLine).clearVisible();
+    state.typedFrequency.reset();
+}
+
+bool emptyFrequencyCell(EditState& state, const model::ChannelTable& channels) {
     if (!isFrequencyColumn(state.editColumn)) {
         return false;
     }
-    model::FieldValue<model::Frequency>& cell = channels.row(state.currentLine).frequency(*field);
-    if (model::frequencyFieldText(cell).size() != kFrequencyEditorLength) {
+    const std::string* typed = state.typedInto(state.editColumn, state.currentLine);
+    const std::string cell =
+        typed != nullptr
+            ? *typed
+            : model::frequencyFieldText(
+                  channels.row(state.currentLine).frequency(*fieldOfColumn(state.editColumn)));
+    if (cell.size() != kFrequencyEditorLength) {
         return false;
     }
-    cell = {};
+    state.typedFrequency = EditState::TypedFrequency{state.currentLine, state.editColumn, {}};
     return true;
 }
 

@@ -38,12 +38,19 @@ void chooseTone(const EditState& state, model::ChannelTable& channels, int index
 // not flip, only a click flips one.
 void suppressNextToggle(EditState& state);
 
-// Delete on the grid empties the ten visible cells of the current channel; the hidden
-// attributes follow at the next commit, which finds the receive frequency empty.
-void deleteVisibleCells(const EditState& state, model::ChannelTable& channels);
+// `text` typed into the frequency field of cell (`column`, `row`): it waits in `state` for the
+// commit. The cell's own text, while nothing else was typed there, is nothing typed.
+void typeFrequency(EditState& state, const model::ChannelTable& channels, int row, int column,
+                   std::string text);
 
-// Backspace on a complete frequency cell empties it. Returns whether it did.
-bool emptyFrequencyCell(const EditState& state, model::ChannelTable& channels);
+// Delete on the grid empties the ten visible cells of the current channel, and what was
+// typed there; the hidden attributes follow at the next commit, which finds the receive
+// frequency empty.
+void deleteVisibleCells(EditState& state, model::ChannelTable& channels);
+
+// Backspace on a complete frequency cell empties it: an empty text is typed there, to be
+// committed as any typing is. Returns whether it did.
+bool emptyFrequencyCell(EditState& state, const model::ChannelTable& channels);
 
 // A character typed on the grid (Enter and Backspace included): it starts a new entry in
 // the open frequency or alias editor, as typing over a cell does.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editing_fixture.h"
+#include "editor/grid_editing.h"
 #include "support/channel_texts.h"
 
 namespace hm3300::editor {
@@ -102,14 +103,13 @@ TEST_F(AutoAdd, APressCommitsATypedFrequencyOfAnExistingChannelFirst) {
                               {ChannelField::RxFreq, GridColumn::RxFreq}}) {
         placeChannel(5, "435.00000");
         codeplug.channels.row(6) = test::sampleChannel("446.00000");
-        setFieldFromText(codeplug.channels.row(5), typed.field, "43");
         state.editColumn = typed.column;
-        state.frequencyTyped = true;
+        typeFrequency(state, codeplug.channels, 5, typed.column, "43");
 
         const AutoAddStep press = pressAutoAdd(state, codeplug);
         EXPECT_FALSE(press.error);
         EXPECT_EQ(press.gridRow, 6);
-        EXPECT_FALSE(state.frequencyTyped);
+        EXPECT_FALSE(state.typedFrequency);
         EXPECT_EQ(
             press.moves,
             (std::vector<BandMove>{{"43", *model::parseBandRange("400-470MHz"), "400.00000"}}));

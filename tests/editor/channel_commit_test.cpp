@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "editor/grid_editing.h"
 #include "support/channel_texts.h"
 
 namespace hm3300::editor {
@@ -17,7 +18,8 @@ protected:
     model::Channel& channel = codeplug.channels.row(7);
 
     std::optional<EditError> commitAt(int column) {
-        return commitEdit(EditState{7, column, 0, false}, codeplug).error;
+        EditState state{7, column, 0, false};
+        return commitEdit(state, codeplug).error;
     }
 };
 
@@ -126,9 +128,47 @@ TEST_F(ChannelCommit, NamesEveryFrequencyMovedIntoTheBand) {
 
     model::Channel& fresh = codeplug.channels.row(8);
     setFieldFromText(fresh, ChannelField::RxFreq, "4351");
-    const EditOutcome created = commitEdit(EditState{8, GridColumn::RxFreq, 0, true}, codeplug);
+    EditState state{8, GridColumn::RxFreq, 0, true};
+    const EditOutcome created = commitEdit(state, codeplug);
     EXPECT_EQ(created.moves, (std::vector<BandMove>{{"4351", band, "469.97500"}}));
     EXPECT_EQ(fieldTextOf(fresh, ChannelField::TxFreq), "469.97500");
+}
+
+// Typing leaves the document as it is; the commit puts the typed frequency into its cell,
+// wherever the editor stands by then, or keeps it typed when it cannot.
+TEST_F(ChannelCommit, ATypedFrequencyStaysWithTheEditorUntilItIsCommitted) {
+    EditState state{7, GridColumn::RxFreq, 0, false};
+    typeFrequency(state, codeplug.channels, 7, GridColumn::RxFreq, "435.1");
+    EXPECT_EQ(*state.typedInto(GridColumn::RxFreq, 7), "435.1");
+    EXPECT_EQ(state.typedInto(GridColumn::TxFreq, 7), nullptr);
+    EXPECT_FALSE(channel.exists());
+    state.editColumn = GridColumn::Alias;
+    EXPECT_FALSE(commitEdit(state, codeplug).error);
+    EXPECT_FALSE(state.typedFrequency);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "435.10000");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::Power), "高功率") << "a new channel's defaults";
+
+    typeFrequency(state, codeplug.channels, 7, GridColumn::TxFreq, "43x");
+    EXPECT_EQ(commitEdit(state, codeplug).error,
+              (EditError{EditError::Kind::UnreadableFrequency, "43x"}));
+    EXPECT_TRUE(state.typedFrequency) << "the text waits for the next commit";
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "435.10000");
+}
+
+// The operations the command line's set uses take a channel number and a field.
+TEST_F(ChannelCommit, SetFrequencyGivesTheNormalisedValueOrAReasonAndThenChangesNothing) {
+    EXPECT_FALSE(setFrequency(codeplug, 7, ChannelField::RxFreq, "480").error);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "469.97500");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::TxFreq), "469.97500");
+    const model::Channel before = channel;
+    EXPECT_TRUE(setFrequency(codeplug, 7, ChannelField::TxFreq, "4.3.5").error);
+    EXPECT_EQ(channel, before);
+    EXPECT_FALSE(setFrequency(codeplug, 7, ChannelField::TxFreq, "").error);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::TxFreq), "469.97500") << "the receive one";
+    setTone(codeplug.channels, 7, ChannelField::TxTone, *model::Tone::fromIndex(160));
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::TxTone), "D023I");
+    EXPECT_FALSE(setFrequency(codeplug, 7, ChannelField::RxFreq, "").error);
+    EXPECT_EQ(channel, model::Channel()) << "an empty receive frequency deletes the channel";
 }
 
 TEST_F(ChannelCommit, OnlyATypedFrequencyOrAChannelWithoutDefaultsIsPending) {
@@ -136,9 +176,9 @@ TEST_F(ChannelCommit, OnlyATypedFrequencyOrAChannelWithoutDefaultsIsPending) {
     EXPECT_FALSE(editPending(state, codeplug.channels));
     channel = test::sampleChannel("145.00000");
     EXPECT_FALSE(editPending(state, codeplug.channels)) << "a channel of another band stays";
-    state.frequencyTyped = true;
+    typeFrequency(state, codeplug.channels, 7, GridColumn::RxFreq, "145");
     EXPECT_TRUE(editPending(state, codeplug.channels));
-    state.frequencyTyped = false;
+    state.typedFrequency.reset();
     setFieldFromText(channel, ChannelField::RxTone, "");
     EXPECT_TRUE(editPending(state, codeplug.channels));
 }

@@ -126,14 +126,20 @@ TEST_F(GridEditing, TheToneListWritesTheToneAndItsCodeIntoTheCellItWasOpenedOn) 
 
 TEST_F(GridEditing, DeleteEmptiesTheVisibleCellsAndBackspaceACompleteFrequency) {
     state = {4, GridColumn::TxFreq, 0, false};
+    const model::Channel before = channels.row(4);
     EXPECT_TRUE(emptyFrequencyCell(state, channels));
-    EXPECT_EQ(fieldTextOf(channels.row(4), ChannelField::TxFreq), "");
+    EXPECT_EQ(*state.typedInto(GridColumn::TxFreq, 4), "") << "typed, to be committed";
+    EXPECT_EQ(channels.row(4), before);
+    EXPECT_FALSE(emptyFrequencyCell(state, channels)) << "only a complete frequency";
+    state.typedFrequency.reset();
     setFieldFromText(channels.row(4), ChannelField::TxFreq, "435.1");
     EXPECT_FALSE(emptyFrequencyCell(state, channels)) << "only a complete frequency";
     state.editColumn = GridColumn::Alias;
     EXPECT_FALSE(emptyFrequencyCell(state, channels));
 
+    typeFrequency(state, channels, 4, GridColumn::TxFreq, "4");
     deleteVisibleCells(state, channels);
+    EXPECT_FALSE(state.typedFrequency);
     const model::Channel& channel = channels.row(4);
     EXPECT_FALSE(channel.exists());
     EXPECT_EQ(fieldTextOf(channel, ChannelField::Alias), "");

@@ -11,12 +11,13 @@
 namespace hm3300::app {
 
 ChannelEditing::ChannelEditing(Document& document, QObject* parent)
-    : QObject(parent), document_(document) {}
+    : QObject(parent), document_(document) {
+    // A codeplug opened, read, made anew or taken back leaves nothing typed to commit.
+    connect(&document, &Document::replaced, this, [this] { state_.typedFrequency.reset(); });
+}
 
 bool ChannelEditing::commit() {
-    const bool committed = finished(editor::commitEdit(state_, document_.codeplug()));
-    state_.frequencyTyped = state_.frequencyTyped && !committed;
-    return committed;
+    return finished(editor::commitEdit(state_, document_.codeplug()));
 }
 
 bool ChannelEditing::commitPending() {
@@ -24,9 +25,11 @@ bool ChannelEditing::commitPending() {
 }
 
 bool ChannelEditing::commitChannel(int row) {
-    const bool committed = finished(editor::commitChannel(row, document_.codeplug()));
-    state_.frequencyTyped = state_.frequencyTyped && !committed;
-    return committed;
+    // What was typed goes in first; the channel's own commit follows.
+    if (state_.typedFrequency && !commit()) {
+        return false;
+    }
+    return finished(editor::commitChannel(row, document_.codeplug()));
 }
 
 bool ChannelEditing::finished(const editor::EditOutcome& outcome) {

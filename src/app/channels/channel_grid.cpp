@@ -53,7 +53,7 @@ QString qText(const std::string& text) {
 ChannelGrid::ChannelGrid(ChannelEditing& editing, QWidget* parent)
     : QTableView(parent),
       editing_(editing),
-      model_(new ChannelGridModel(editing.document(), this)) {
+      model_(new ChannelGridModel(editing.document(), editing.state(), this)) {
     setObjectName(QStringLiteral("ChannelGrid"));
     setModel(model_);
     // The editors first: the columns, once fitted, lay an open editor over its cell.

@@ -113,11 +113,10 @@ void ChannelGrid::writeFrequency() {
     if (field != ChannelField::RxFreq && field != ChannelField::TxFreq) {
         return;
     }
-    // What is typed is kept as it stands until the commit makes it a frequency.
-    editing_.document().codeplug().channels.row(state.currentLine).frequency(*field) =
-        model::frequencyFieldOf(frequencyEditor_->text().toStdString());
-    state.frequencyTyped = true;
-    notifyChannels();
+    // The text stays with the editor until the commit makes it a frequency; the grid shows it.
+    editor::typeFrequency(state, editing_.document().codeplug().channels, state.currentLine,
+                          state.editColumn, frequencyEditor_->text().toStdString());
+    model_->refreshCell(state.currentLine, state.editColumn);
 }
 
 void ChannelGrid::writeAlias() {

@@ -64,8 +64,9 @@ bool isTintedRow(int row) {
 
 }  // namespace
 
-ChannelGridModel::ChannelGridModel(Document& document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document) {
+ChannelGridModel::ChannelGridModel(Document& document, const editor::EditState& state,
+                                   QObject* parent)
+    : QAbstractTableModel(parent), document_(document), state_(state) {
     headers_.resize(kColumnCount);
     applyLanguage(words::LanguagePack::builtin());
 }
@@ -89,6 +90,9 @@ QVariant ChannelGridModel::cellText(int row, int column) const {
 std::string ChannelGridModel::shownText(int row, int column) const {
     if (column == kLabelColumn) {
         return model::ChannelTable::rowLabel(row);
+    }
+    if (const std::string* typed = state_.typedInto(column, row)) {
+        return *typed;
     }
     if (const auto field = editor::fieldOfColumn(column)) {
         return words::fieldText(document_.codeplug().channels.row(row), *field, document_.words());
@@ -179,6 +183,11 @@ QString ChannelGridModel::spokenCell(int row, int column) const {
 
 void ChannelGridModel::refresh() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1), {Qt::DisplayRole});
+}
+
+void ChannelGridModel::refreshCell(int row, int column) {
+    const QModelIndex cell = index(row - 1, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 }  // namespace hm3300::app

@@ -15,6 +15,7 @@
 #include "app/options/form_group.h"
 #include "app/widgets/bounded_spin_box.h"
 #include "editor/cell_key_filters.h"
+#include "editor/grid_editing.h"
 #include "model/text_ids.h"
 #include "words/value_words.h"
 
@@ -146,18 +147,17 @@ void ChannelPage::connectControls() {
         connect(frequency, &CellTextEdit::enterPressed, this, &ChannelPage::commitAndRefresh);
         connect(frequency, &CellTextEdit::left, this, &ChannelPage::commitAndRefresh);
     }
+    // What is typed stays with the editor until the commit makes it a frequency.
     connect(rxFreq_, &CellTextEdit::keyReleased, this, [this] {
-        // What is typed is kept as it stands until the commit makes it a frequency.
-        editing_.document().codeplug().channels.row(channelNumber_->value()).rxFreq =
-            model::frequencyFieldOf(rxFreq_->text().toStdString());
-        editing_.state().frequencyTyped = true;
-        editing_.document().notifyChannelsChanged();
+        editor::typeFrequency(editing_.state(), editing_.document().codeplug().channels,
+                              channelNumber_->value(), Column::RxFreq,
+                              rxFreq_->text().toStdString());
     });
     connect(txFreq_, &CellTextEdit::keyReleased, this, [this] {
-        if (editing_.state().editColumn == Column::TxFreq) {
-            channel().txFreq = model::frequencyFieldOf(txFreq_->text().toStdString());
-            editing_.state().frequencyTyped = true;
-            editing_.document().notifyChannelsChanged();
+        editor::EditState& state = editing_.state();
+        if (state.editColumn == Column::TxFreq) {
+            editor::typeFrequency(state, editing_.document().codeplug().channels, state.currentLine,
+                                  Column::TxFreq, txFreq_->text().toStdString());
         }
     });
     connect(alias_, &CellTextEdit::keyReleased, this, [this] {
@@ -239,8 +239,12 @@ void ChannelPage::refresh() {
         const QSignalBlocker blocker(channelNumber_);
         channelNumber_->setValue(editing_.state().currentLine);
     }
-    rxFreq_->setText(qText(view.rxFreq));
-    txFreq_->setText(qText(view.txFreq));
+    // A frequency typed and not yet committed (the commit failed) stays in its field.
+    const editor::EditState& state = editing_.state();
+    const std::string* typedRx = state.typedInto(Column::RxFreq, state.currentLine);
+    const std::string* typedTx = state.typedInto(Column::TxFreq, state.currentLine);
+    rxFreq_->setText(qText(typedRx != nullptr ? *typedRx : view.rxFreq));
+    txFreq_->setText(qText(typedTx != nullptr ? *typedTx : view.txFreq));
     alias_->setText(qText(view.alias));
     txFreq_->setEnabled(view.channel);
     alias_->setEnabled(view.channel);

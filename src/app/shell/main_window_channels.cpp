@@ -84,6 +84,10 @@ void MainWindow::connectChannelEditing() {
 // New and the clearing of all channels put the grid on channel 1 again.
 void MainWindow::followConfirmation(editor::ConfirmOutcome outcome) {
     ChannelGrid* grid = channelEditPage_->grid();
+    if (outcome != editor::ConfirmOutcome::Nothing) {
+        // What was typed belonged to a channel that is gone.
+        editing_->state().typedFrequency.reset();
+    }
     switch (outcome) {
         case editor::ConfirmOutcome::CodeplugReset:
             grid->frequencyEditor()->clear();
