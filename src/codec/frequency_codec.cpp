@@ -28,14 +28,10 @@ unsigned subKilohertzCode(std::string_view text) {
 }  // namespace
 
 HexText encodeFrequency(const model::FieldValue<model::Frequency>& frequency) {
-    std::string text;
-    if (const model::Frequency* value = frequency.value()) {
-        text = model::frequencyText(*value);
-    } else if (const std::string* kept = frequency.keptText()) {
-        text = *kept;
-    } else {
+    if (!frequency.isSet()) {
         return HexText(kFieldLength, 'F');
     }
+    const std::string text = model::frequencyFieldText(frequency);
     HexText field;
     for (std::size_t position : {0, 1, 2, 4, 5, 6}) {
         field += digitAt(text, position);

@@ -43,7 +43,7 @@ std::string fieldText(const model::Channel& channel, ChannelField field, const V
     switch (field) {
         case ChannelField::RxFreq:
         case ChannelField::TxFreq:
-            return textOf(channel.frequency(field), model::frequencyText);
+            return model::frequencyFieldText(channel.frequency(field));
         case ChannelField::RxTone:
         case ChannelField::TxTone:
             return textOf(channel.tone(field), word);
