@@ -8,8 +8,8 @@
 
 #include "csv/channel_csv.h"
 #include "finding.h"
-#include "model/language_pack.h"
-#include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::fuzz {
 namespace {
@@ -22,19 +22,16 @@ model::Codeplug startingCodeplug() {
 }
 
 void checkCsv(std::string_view bytes) {
-    static const model::ValueTexts texts =
-        model::ValueTexts::fromPack(model::LanguagePack::builtin());
     static const model::Codeplug start = startingCodeplug();
     model::Codeplug imported = start;
     csv::CsvImport result;
-    if (csv::importChannelsCsv(bytes, imported, texts, result)) {
+    if (csv::importChannelsCsv(bytes, imported, result)) {
         requireSameCodeplug(imported, start, "a list that cannot be imported changed channels");
         return;
     }
     model::Codeplug again = imported;
     csv::CsvImport second;
-    const auto error =
-        csv::importChannelsCsv(csv::exportChannelsCsv(imported, texts), again, texts, second);
+    const auto error = csv::importChannelsCsv(csv::exportChannelsCsv(imported), again, second);
     require(!error, "an exported list cannot be imported");
     require(second.reports.empty(), "an exported list imports with reports");
     requireSameCodeplug(again, imported, "an exported list imports to other channels");

@@ -9,18 +9,19 @@
 
 #include "file/codeplug_file.h"
 #include "finding.h"
-#include "model/language_pack.h"
-#include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
+#include "words/vocabulary.h"
 
 namespace hm3300::fuzz {
 namespace {
 
 void checkFile(std::string_view bytes) {
-    const model::LanguagePack& pack = model::LanguagePack::builtin();
-    static const model::ValueTexts texts = model::ValueTexts::fromPack(pack);
+    const words::LanguagePack& pack = words::LanguagePack::builtin();
+    static const words::Vocabulary vocabulary;
     std::vector<file::ReadNotice> notices;
     model::Codeplug opened;
-    if (file::readCodeplug(bytes, opened, texts, notices)) {
+    if (file::readCodeplug(bytes, opened, vocabulary, notices)) {
         return;
     }
     model::Message problem;
@@ -30,8 +31,8 @@ void checkFile(std::string_view bytes) {
         return;
     }
     model::Codeplug reopened;
-    if (const auto error = file::readCodeplug(*saved, reopened, texts, notices)) {
-        reportFinding("the saved file does not open: " + error->message.english());
+    if (const auto error = file::readCodeplug(*saved, reopened, vocabulary, notices)) {
+        reportFinding("the saved file does not open: " + words::english(error->message));
     }
     requireSameCodeplug(reopened, opened, "the saved file opens to another document");
 }

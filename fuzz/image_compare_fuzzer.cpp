@@ -13,8 +13,8 @@
 #include "compare/difference_words.h"
 #include "compare/image_compare.h"
 #include "finding.h"
-#include "model/language_pack.h"
 #include "test_codeplugs.h"
+#include "words/language_pack.h"
 
 namespace hm3300::fuzz {
 namespace {
@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a byte named by its address carries both its values");
         }
         for (const auto language :
-             {model::Language::Chinese, model::Language::English, model::Language::Taiwan}) {
+             {words::Language::Chinese, words::Language::English, words::Language::Taiwan}) {
             require(!compare::lineOf(difference, compare::Sides::WrittenAndRadio,
-                                     model::LanguagePack::builtin(language))
+                                     words::LanguagePack::builtin(language))
                          .empty(),
                     "every difference has a line");
         }

@@ -14,14 +14,14 @@
 #include <span>
 #include <string>
 
+#include "codec/memory_map.h"
 #include "fake_radio.h"
 #include "finding.h"
 #include "link/exchange.h"
 #include "link/frame.h"
-#include "codec/memory_map.h"
-#include "link/requests.h"
 #include "link/programming_run.h"
 #include "link/radio_session.h"
+#include "link/requests.h"
 #include "link/run_context.h"
 #include "scripted_radio.h"
 #include "test_codeplugs.h"
@@ -94,7 +94,7 @@ model::Codeplug readFaultFree(const Memory& memory, model::Codeplug document) {
     radio.memory = memory;
     link::testing::FakeWaiter waiter(radio);
     link::testing::FakePorts ports(radio);
-    link::RadioSession session(ports, waiter, document, link::testing::valueTexts());
+    link::RadioSession session(ports, waiter, document);
     require(session.open(link::RunMode::Read, {"/dev/ttyREFERENCE"}).ok() && session.run().ok(),
             "the fault-free read failed");
     return document;
@@ -110,7 +110,7 @@ void checkReadRun(std::span<const std::uint8_t> input) {
     model::Codeplug document = before;
     link::RunOutcome outcome;
     {
-        link::RadioSession session(radio.ports(), radio, document, link::testing::valueTexts());
+        link::RadioSession session(radio.ports(), radio, document);
         require(
             session.open(link::RunMode::Read, {"/dev/ttyFUZZ", HM3300_SINGLE_HEAD, pacing}).ok(),
             "the session did not open");

@@ -6,16 +6,16 @@
 #include "editor/cell_key_filters.h"
 #include "editor/channel_changes.h"
 #include "editor/channel_commit.h"
-#include "editor/channel_values.h"
 #include "model/number_ranges.h"
 #include "model/quoted_text.h"
+#include "model/tone_list.h"
 
 namespace hm3300::cli {
 
 namespace {
 
 using model::ChannelField;
-using model::ValueKind;
+using words::ValueKind;
 
 enum class FieldKind { Frequency, Offset, Tone, Word, Alias };
 
@@ -113,8 +113,9 @@ std::string fieldNames() {
 }
 
 // The value a word stands for: the English word in any case, or a value word of any
-// language the program speaks.
-std::optional<ValueKind> valueOf(const SettableField& settable, std::string_view value) {
+// language the program knows.
+std::optional<ValueKind> valueOf(const SettableField& settable, std::string_view value,
+                                 const words::Vocabulary& vocabulary) {
     for (const Word& word : settable.words) {
         if (lowerCase(value) == word.text) {
             return word.kind;
@@ -124,22 +125,24 @@ std::optional<ValueKind> valueOf(const SettableField& settable, std::string_view
     for (const Word& word : settable.words) {
         kinds.push_back(word.kind);
     }
-    if (const ValueKind* kind = model::recognise(value, kinds)) {
-        return *kind;
+    if (const auto reading = vocabulary.read(value, kinds)) {
+        return reading->kind;
     }
     return std::nullopt;
 }
 
 // The tone list entry of a tone text: "off" (or the off word of any language), a CTCSS
 // tone such as "88.5", a DCS code such as "D023N" in either case.
-std::optional<int> toneIndex(std::string_view value) {
-    if (lowerCase(value) == "off") {
-        return 0;
+std::optional<model::Tone> toneOf(std::string_view value, const words::Vocabulary& vocabulary) {
+    static constexpr std::array<ValueKind, 1> kOff{ValueKind::Off};
+    if (lowerCase(value) == "off" || vocabulary.read(value, kOff)) {
+        return model::Tone();
     }
     std::string tone(value);
     std::transform(tone.begin(), tone.end(), tone.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return editor::toneIndexOfText(tone);
+    const int index = model::ToneList::indexOf(tone, {});
+    return index > 0 ? model::Tone::fromIndex(index) : std::nullopt;
 }
 
 // "+5", "-0.6" or "simplex", in MHz.
@@ -148,7 +151,8 @@ std::optional<editor::FrequencyUnits> offsetOf(std::string_view value) {
 }
 
 // Checks a value before anything is changed.
-std::optional<AssignmentError> checkValue(const Assignment& assignment) {
+std::optional<AssignmentError> checkValue(const Assignment& assignment,
+                                          const words::Vocabulary& vocabulary) {
     const SettableField& settable = *assignment.settable;
     const std::string& value = assignment.value;
     const std::string field(settable.name);
@@ -169,14 +173,14 @@ std::optional<AssignmentError> checkValue(const Assignment& assignment) {
             }
             return std::nullopt;
         case FieldKind::Tone:
-            if (!toneIndex(value)) {
+            if (!toneOf(value, vocabulary)) {
                 return usage("unknown " + field + " value " + quoted(value) +
                              ": give off, a CTCSS tone from 63.0 to 254.1 such as 88.5, or a "
                              "DCS code such as D023N or D023I");
             }
             return std::nullopt;
         case FieldKind::Word:
-            if (!valueOf(settable, value)) {
+            if (!valueOf(settable, value, vocabulary)) {
                 return usage("unknown " + field + " value " + quoted(value) + ": give " +
                              wordList(settable.words));
             }
@@ -203,12 +207,9 @@ AssignmentError unreadable(const editor::EditError& error) {
 
 // The receive frequency as typed and committed in the grid's cell; an empty one deletes the
 // channel.
-std::optional<AssignmentError> assignReceiveFrequency(model::Codeplug& codeplug,
-                                                      const model::ValueTexts& texts, int number,
+std::optional<AssignmentError> assignReceiveFrequency(model::Codeplug& codeplug, int number,
                                                       const std::string& value) {
-    codeplug.channels.row(number)[ChannelField::RxFreq] = value;
-    const editor::EditState state{.currentLine = number, .editColumn = editor::GridColumn::RxFreq};
-    if (auto error = editor::commitEdit(state, codeplug, texts).error) {
+    if (auto error = editor::setFrequency(codeplug, number, ChannelField::RxFreq, value).error) {
         return unreadable(*error);
     }
     return std::nullopt;
@@ -219,13 +220,16 @@ void addWordChange(editor::ChannelChanges& changes, ChannelField field, ValueKin
     const bool on = value == ValueKind::On;
     switch (field) {
         case ChannelField::Power:
-            changes.power = value;
+            changes.power = value == ValueKind::High ? model::Power::High : model::Power::Low;
             break;
         case ChannelField::Bandwidth:
-            changes.bandwidth = value;
+            changes.bandwidth =
+                value == ValueKind::Wide ? model::Bandwidth::Wide : model::Bandwidth::Narrow;
             break;
         case ChannelField::VoiceMode:
-            changes.voiceMode = value;
+            changes.voiceMode = value == ValueKind::Compander   ? model::VoiceMode::Compander
+                                : value == ValueKind::Scrambler ? model::VoiceMode::Scrambler
+                                                                : model::VoiceMode::Off;
             break;
         case ChannelField::ScanAdd:
             changes.scanAdd = on;
@@ -251,7 +255,8 @@ void addWordChange(editor::ChannelChanges& changes, ChannelField field, ValueKin
 }
 
 // The changes of every assignment but rx, each checked already.
-editor::ChannelChanges channelChanges(const std::vector<Assignment>& assignments) {
+editor::ChannelChanges channelChanges(const std::vector<Assignment>& assignments,
+                                      const words::Vocabulary& vocabulary) {
     editor::ChannelChanges changes;
     for (const auto& [settable, value] : assignments) {
         switch (settable->kind) {
@@ -265,10 +270,10 @@ editor::ChannelChanges channelChanges(const std::vector<Assignment>& assignments
                 break;
             case FieldKind::Tone:
                 (settable->field == ChannelField::RxTone ? changes.rxTone : changes.txTone) =
-                    toneIndex(value);
+                    toneOf(value, vocabulary);
                 break;
             case FieldKind::Word:
-                addWordChange(changes, settable->field, *valueOf(*settable, value));
+                addWordChange(changes, settable->field, *valueOf(*settable, value, vocabulary));
                 break;
             case FieldKind::Alias:
                 changes.alias = value;
@@ -296,6 +301,7 @@ AssignmentError refusal(const std::vector<editor::RefusedChannel>& refused,
 
 // The words as checked assignments, rx first.
 std::optional<AssignmentError> parseAssignments(const std::vector<std::string>& words,
+                                                const words::Vocabulary& vocabulary,
                                                 std::vector<Assignment>& assignments) {
     for (const std::string& word : words) {
         const std::size_t equals = word.find('=');
@@ -308,7 +314,7 @@ std::optional<AssignmentError> parseAssignments(const std::vector<std::string>& 
                          fieldNames());
         }
         assignments.push_back({settable, word.substr(equals + 1)});
-        if (auto error = checkValue(assignments.back())) {
+        if (auto error = checkValue(assignments.back(), vocabulary)) {
             return error;
         }
     }
@@ -327,12 +333,12 @@ std::optional<AssignmentError> parseAssignments(const std::vector<std::string>& 
 }  // namespace
 
 std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
-                                                   const model::ValueTexts& texts,
+                                                   const words::Vocabulary& vocabulary,
                                                    const ChannelList& channels,
                                                    const std::vector<std::string>& words,
                                                    std::vector<int>& passedOver) {
     std::vector<Assignment> assignments;
-    if (auto error = parseAssignments(words, assignments)) {
+    if (auto error = parseAssignments(words, vocabulary, assignments)) {
         return error;
     }
     auto others = assignments.begin();
@@ -342,8 +348,7 @@ std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
                 "rx creates, moves or deletes one channel: give a single channel "
                 "number for it");
         }
-        if (auto error =
-                assignReceiveFrequency(codeplug, texts, channels.rows.front(), others->value)) {
+        if (auto error = assignReceiveFrequency(codeplug, channels.rows.front(), others->value)) {
             return error;
         }
         ++others;
@@ -351,9 +356,8 @@ std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
     if (others == assignments.end()) {
         return std::nullopt;
     }
-    const editor::ChannelChanges changes = channelChanges({others, assignments.end()});
-    editor::ChangesOutcome outcome =
-        editor::applyChannelChanges(codeplug, channels.rows, changes, texts);
+    const editor::ChannelChanges changes = channelChanges({others, assignments.end()}, vocabulary);
+    editor::ChangesOutcome outcome = editor::applyChannelChanges(codeplug, channels.rows, changes);
     if (outcome.error) {
         return unreadable(*outcome.error);
     }

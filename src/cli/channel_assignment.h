@@ -10,7 +10,7 @@
 
 #include "cli/channel_list.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
+#include "words/vocabulary.h"
 
 namespace hm3300::cli {
 
@@ -28,10 +28,10 @@ struct AssignmentError {
 // takes `rx` first, which can create it or delete it, and then the other fields, which need
 // the channel. A list or a range takes every field but `rx` and gives it to the channels
 // that exist among its rows; the rows without a channel are passed over and listed in
-// `passedOver`. Value words of any language are taken; the channels hold those of `texts`.
-// On an error the codeplug may be half edited and must not be saved.
+// `passedOver`. The English words below in any case, and the value words of any language of
+// `vocabulary`, are taken. On an error the codeplug may be half edited and must not be saved.
 std::optional<AssignmentError> assignChannelFields(model::Codeplug& codeplug,
-                                                   const model::ValueTexts& texts,
+                                                   const words::Vocabulary& vocabulary,
                                                    const ChannelList& channels,
                                                    const std::vector<std::string>& words,
                                                    std::vector<int>& passedOver);

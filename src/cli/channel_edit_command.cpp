@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

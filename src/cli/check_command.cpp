@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -14,8 +15,7 @@ int check(const Arguments& arguments, CommandContext& context) {
     if (!context.open(path)) {
         return ExitStatus::FileError;
     }
-    if (const auto problems = codec::checkWritable(context.codeplug, context.texts);
-        !problems.empty()) {
+    if (const auto problems = codec::checkWritable(context.codeplug); !problems.empty()) {
         printWriteProblems(path, problems, "the codeplug cannot be written to a radio as it is");
         return ExitStatus::NotWritable;
     }

@@ -5,12 +5,13 @@
 
 #include "cli/arguments.h"
 #include "cli/exit_status.h"
-#include "cli/file_language.h"
 #include "codec/write_check.h"
 #include "file/codeplug_file.h"
 #include "model/quoted_text.h"
 #include "places/local_path.h"
 #include "places/program_files.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::cli {
 
@@ -18,10 +19,10 @@ namespace {
 
 // Where the pack of `language` lies: beside this executable or in its installed data
 // folder. Where neither has it, the built-in texts stand in.
-std::string packFolder(model::Language language) {
+std::string packFolder(words::Language language) {
     const QString program = places::programFolder();
     const QString pack = places::findDataFile(
-        program, QString::fromUtf8(model::packName(language)) + QStringLiteral(".lng"));
+        program, QString::fromUtf8(words::packName(language)) + QStringLiteral(".lng"));
     return places::localPath(pack.isEmpty() ? program : QFileInfo(pack).path());
 }
 
@@ -31,7 +32,7 @@ std::optional<CommandContext> CommandContext::start(const Arguments& arguments,
                                                     StartFailure& failure) {
     CommandContext context;
     if (const auto name = arguments.value("--lang")) {
-        const auto language = model::languageFromPackName(*name);
+        const auto language = words::languageFromPackName(*name);
         if (!language) {
             failure = {ExitStatus::Usage, "unknown language " + model::quotedText(*name) +
                                               " (use chinese, english or taiwan)"};
@@ -44,35 +45,51 @@ std::optional<CommandContext> CommandContext::start(const Arguments& arguments,
         failure = {ExitStatus::FileError, error};
         return std::nullopt;
     }
+    // A pack beside the executable may word values its own way; a damaged one is left out,
+    // as it is when the language is chosen.
+    for (const words::Language language :
+         {words::Language::Chinese, words::Language::English, words::Language::Taiwan}) {
+        std::string damaged;
+        if (const auto pack =
+                words::LanguagePack::loadOrBuiltin(packFolder(language), language, damaged)) {
+            context.vocabulary.add(language, *pack);
+        }
+    }
     return context;
 }
 
-bool CommandContext::useLanguage(model::Language chosen, std::string& error) {
-    auto loaded = model::LanguagePack::loadOrBuiltin(packFolder(chosen), chosen, error);
+bool CommandContext::useLanguage(words::Language chosen, std::string& error) {
+    auto loaded = words::LanguagePack::loadOrBuiltin(packFolder(chosen), chosen, error);
     if (!loaded) {
         return false;
     }
     language = chosen;
     pack = std::move(*loaded);
-    texts = model::ValueTexts::fromPack(pack);
+    valueWords = words::ValueWords::of(pack);
     return true;
 }
 
 bool CommandContext::openInItsLanguage(const std::string& path) {
+    words::Language fileLanguage = language;
+    if (!open(path, &fileLanguage)) {
+        return false;
+    }
     if (!languageChosen) {
-        if (const auto words = fileLanguage(path, packFolder(model::Language::Chinese))) {
-            if (std::string error; !useLanguage(*words, error)) {
-                std::cerr << "hm3300d-cli: " << error << "\n";
-                return false;
-            }
+        if (std::string error; !useLanguage(fileLanguage, error)) {
+            std::cerr << "hm3300d-cli: " << error << "\n";
+            return false;
         }
     }
-    return open(path);
+    return true;
 }
 
 bool CommandContext::open(const std::string& path) {
+    return open(path, nullptr);
+}
+
+bool CommandContext::open(const std::string& path, words::Language* fileLanguage) {
     std::vector<file::ReadNotice> notices;
-    if (const auto error = file::openCodeplug(path, codeplug, texts, notices)) {
+    if (const auto error = file::openCodeplug(path, codeplug, vocabulary, notices, fileLanguage)) {
         std::cerr << "hm3300d-cli: " << error->message << "\n";
         return false;
     }
@@ -92,7 +109,9 @@ bool CommandContext::save(const std::string& path) const {
 
 void printWriteProblems(const std::string& path, const std::vector<codec::WriteProblem>& problems,
                         std::string_view consequence) {
-    std::cout << codec::formatWriteProblems(problems) << "\n";
+    for (const codec::WriteProblem& problem : problems) {
+        std::cout << problem.text(problem.field) << "\n";
+    }
     std::cerr << path << ": " << problems.size()
               << (problems.size() == 1 ? " problem" : " problems") << "; " << consequence << "\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What every command shares: the language chosen with --lang, its pack and value texts, and
-// a codeplug as a fresh program start holds it.
+// What every command shares: the language chosen with --lang, its pack and value words, the
+// words of every language to read files with, and a codeplug as a fresh program start holds
+// it.
 
 #include <optional>
 #include <string>
@@ -9,8 +10,9 @@
 
 #include "codec/write_check.h"
 #include "model/codeplug.h"
-#include "model/language_pack.h"
-#include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
+#include "words/vocabulary.h"
 
 namespace hm3300::cli {
 
@@ -23,9 +25,11 @@ struct StartFailure {
 };
 
 struct CommandContext {
-    model::Language language = model::Language::Chinese;
-    model::LanguagePack pack;
-    model::ValueTexts texts;
+    words::Language language = words::Language::Chinese;
+    words::LanguagePack pack;
+    words::ValueWords valueWords;
+    // The words of the three languages, those of the packs beside the executable included.
+    words::Vocabulary vocabulary;
     model::Codeplug codeplug;
     // --lang was given.
     bool languageChosen = false;
@@ -40,8 +44,8 @@ struct CommandContext {
     // passed over as warnings. Prints the reason and returns false when it cannot.
     bool open(const std::string& path);
     // The same for a file that is edited and saved again: unless --lang chose a language, the
-    // file's own language (cli/file_language.h) becomes the context's, so that the saved
-    // file keeps its words.
+    // language the file's words are in becomes the context's, so that the saved file keeps
+    // its words.
     bool openInItsLanguage(const std::string& path);
     // Saves the codeplug as the window's Save does. Prints the reason and returns false when
     // it cannot.
@@ -50,7 +54,8 @@ struct CommandContext {
 private:
     // Makes `chosen` the language of the context; false, with `error` set, when its pack is
     // there but damaged.
-    bool useLanguage(model::Language chosen, std::string& error);
+    bool useLanguage(words::Language chosen, std::string& error);
+    bool open(const std::string& path, words::Language* language);
 };
 
 // Lists the problems that keep `path` from being written to a radio on stdout, one a line,

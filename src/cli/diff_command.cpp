@@ -8,7 +8,8 @@
 #include "compare/difference_words.h"
 #include "csv/csv_records.h"
 #include "model/channel_table.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -16,8 +17,8 @@ namespace {
 
 using compare::Difference;
 
-const model::LanguagePack& english() {
-    return model::LanguagePack::builtin(model::Language::English);
+const words::LanguagePack& english() {
+    return words::LanguagePack::builtin(words::Language::English);
 }
 
 // Both files are read as a fresh start holds a codeplug, so what a file does not carry
@@ -36,7 +37,7 @@ std::vector<std::string> csvFields(const Difference& difference) {
     const bool channel = difference.kind == Difference::Kind::Channel ||
                          difference.kind == Difference::Kind::ChannelField;
     return {channel ? std::to_string(difference.channel) : std::string(),
-            (channel ? compare::fieldOf(difference) : compare::placeOf(difference)).in(english()),
+            words::english(channel ? compare::fieldOf(difference) : compare::placeOf(difference)),
             compare::valueWords(difference, difference.left, english()),
             compare::valueWords(difference, difference.right, english())};
 }

@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -16,8 +17,7 @@ int exportChannels(const Arguments& arguments, CommandContext& context) {
     if (!context.open(words[0])) {
         return ExitStatus::FileError;
     }
-    if (const auto error =
-            file::replaceFile(words[1], csv::exportChannelsCsv(context.codeplug, context.texts))) {
+    if (const auto error = file::replaceFile(words[1], csv::exportChannelsCsv(context.codeplug))) {
         std::cerr << "hm3300d-cli: " << *error << "\n";
         return ExitStatus::FileError;
     }

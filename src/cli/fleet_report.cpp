@@ -5,6 +5,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/text_table.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -34,13 +35,13 @@ std::string resultText(const RadioRun& run) {
         case link::RunFailure::None:
             return outcome.verified ? "written and verified" : "written";
         case link::RunFailure::NotVerified:
-            return "differs: " + firstLine(outcome.description.english());
+            return "differs: " + firstLine(words::english(outcome.description));
         case link::RunFailure::Interrupted:
-            return "stopped: " + firstLine(outcome.description.english());
+            return "stopped: " + firstLine(words::english(outcome.description));
         case link::RunFailure::NotWritable:
-            return "failed: " + outcome.description.english();
+            return "failed: " + words::english(outcome.description);
         default:
-            return "failed: " + firstLine(outcome.description.english());
+            return "failed: " + firstLine(words::english(outcome.description));
     }
 }
 

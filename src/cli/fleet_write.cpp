@@ -1,4 +1,5 @@
 #include "cli/fleet_write.h"
+#include "words/message_text.h"
 
 #include <unistd.h>
 
@@ -39,9 +40,8 @@ model::Codeplug codeplugOf(const model::Codeplug& codeplug,
 
 // The codeplug is the same for every radio: a value no radio can take is told once, and
 // nothing is sent to any of them.
-bool writable(const FleetWrite& write, const model::Codeplug& codeplug,
-              const model::ValueTexts& texts) {
-    const auto problems = codec::checkWritable(codeplug, texts);
+bool writable(const FleetWrite& write, const model::Codeplug& codeplug) {
+    const auto problems = codec::checkWritable(codeplug);
     if (!problems.empty()) {
         printWriteProblems(write.fileName, problems, "nothing was sent to any radio");
     }
@@ -74,9 +74,8 @@ std::optional<fleet::RadioIdentity> FleetWrite::identity(std::uint64_t offset) c
     return fleet::RadioIdentity{*ownId, pttIdFollowsOwnId};
 }
 
-int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug,
-                    const model::ValueTexts& texts) {
-    if (!writable(write, codeplug, texts)) {
+int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug) {
+    if (!writable(write, codeplug)) {
         return ExitStatus::NotWritable;
     }
     const StopSignals stopSignals;
@@ -89,11 +88,11 @@ int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug,
         const auto identity = write.identity(index);
         radio.ownId = identity ? identity->ownId : std::string();
         // Each thread owns its radio's result, codeplug, port and event loop.
-        threads.emplace_back(QThread::create([&radio, &write, &codeplug, &texts, &progress, index,
+        threads.emplace_back(QThread::create([&radio, &write, &codeplug, &progress, index,
                                               identity] {
             model::Codeplug own = codeplugOf(codeplug, identity);
             radio.run = runRadio(optionsOfRadio(write, radio.port, index + 1), link::RunMode::Write,
-                                 own, texts, [&progress, index](int value, int maximum) {
+                                 own, [&progress, index](int value, int maximum) {
                                      progress.show(index, value, maximum);
                                  });
             if (auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
@@ -115,8 +114,8 @@ int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug,
 }
 
 int writeOneAfterAnother(const FleetWrite& write, const model::Codeplug& codeplug,
-                         const model::ValueTexts& texts, std::istream& input) {
-    if (!writable(write, codeplug, texts)) {
+                         std::istream& input) {
+    if (!writable(write, codeplug)) {
         return ExitStatus::NotWritable;
     }
     const StopSignals stopSignals;
@@ -131,7 +130,7 @@ int writeOneAfterAnother(const FleetWrite& write, const model::Codeplug& codeplu
                   << radio.port << "\n";
         model::Codeplug own = codeplugOf(codeplug, identity);
         radio.run = runOnRadio(optionsOfRadio(write, radio.port, radios.size()),
-                               link::RunMode::Write, own, texts, write.fileName);
+                               link::RunMode::Write, own, write.fileName);
         if (const auto warning = keepInLog(link::RunMode::Write, radio.run, write.fileName);
             !warning.empty()) {
             std::cerr << "hm3300d-cli: warning: " << warning << "\n";

@@ -17,7 +17,6 @@
 #include "fleet/own_id_sequence.h"
 #include "fleet/radio_identity.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::cli {
 
@@ -34,13 +33,12 @@ struct FleetWrite {
 };
 
 // Every port at once; the k-th port's radio gets the own ID first + k.
-int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug,
-                    const model::ValueTexts& texts);
+int writeSideBySide(const FleetWrite& write, const model::Codeplug& codeplug);
 
 // One radio after another on the one port: after each, the next once Enter comes on
 // `input`; "q", the end of the input or a stop signal ends the row. The own ID advances
 // after every radio written; a radio that failed may be connected again for the same one.
 int writeOneAfterAnother(const FleetWrite& write, const model::Codeplug& codeplug,
-                         const model::ValueTexts& texts, std::istream& input);
+                         std::istream& input);
 
 }  // namespace hm3300::cli

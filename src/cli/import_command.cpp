@@ -7,6 +7,7 @@
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
 #include "model/quoted_text.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -52,8 +53,7 @@ int importChannels(const Arguments& arguments, CommandContext& context) {
     csv::CsvImport result;
     const csv::Placement placement = arguments.has("--renumber") ? csv::Placement::IntoFreeChannels
                                                                  : csv::Placement::AtLocations;
-    if (const auto error =
-            csv::importChannelsCsv(bytes, context.codeplug, context.texts, result, placement)) {
+    if (const auto error = csv::importChannelsCsv(bytes, context.codeplug, result, placement)) {
         std::cerr << "hm3300d-cli: " << csvName << ": " << error->message
                   << "; nothing was written\n";
         return ExitStatus::FileError;

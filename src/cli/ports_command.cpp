@@ -7,6 +7,7 @@
 #include "model/quoted_text.h"
 #include "port/port_diagnosis.h"
 #include "port/port_list.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -45,9 +46,10 @@ int ports(const Arguments& arguments, CommandContext& /*context*/) {
     TextTable table;
     table.addRow({"DEVICE", "DESCRIPTION", "MAKER", "USB ID", "CAN BE OPENED"});
     for (const port::PortDescription& port : found) {
-        table.addRow({cell(port.device), cell(QString::fromStdString(port.description.english())),
-                      cell(port.maker), cell(port.usbId),
-                      port.access ? std::string("yes") : "no: " + port.access.reason.english()});
+        table.addRow(
+            {cell(port.device), cell(QString::fromStdString(words::english(port.description))),
+             cell(port.maker), cell(port.usbId),
+             port.access ? std::string("yes") : "no: " + words::english(port.access.reason)});
     }
     table.print(std::cout);
     for (const port::PortDescription& port : found) {

@@ -10,6 +10,7 @@
 #include "model/quoted_text.h"
 #include "print/channel_sheet.h"
 #include "print/sheet_pdf.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

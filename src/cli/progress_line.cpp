@@ -1,4 +1,5 @@
 #include "cli/progress_line.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 

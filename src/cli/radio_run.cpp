@@ -16,10 +16,11 @@
 #include "fleet/radio_identity.h"
 #include "link/link_trace.h"
 #include "logbook/programming_log.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "port/event_loop_waiter.h"
 #include "port/serial_port.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -92,14 +93,14 @@ std::optional<RadioOptions> radioOptions(const Arguments& arguments, std::string
 
 void printDifferences(const link::RunOutcome& outcome, compare::Sides sides,
                       const std::string& linePrefix) {
-    const model::LanguagePack& english = model::LanguagePack::builtin(model::Language::English);
+    const words::LanguagePack& english = words::LanguagePack::builtin(words::Language::English);
     for (const compare::Difference& difference : outcome.differences) {
         std::cout << linePrefix << compare::lineOf(difference, sides, english) << "\n";
     }
 }
 
 RadioRun runRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-                  const model::ValueTexts& texts, const link::ProgressCallback& progress) {
+                  const link::ProgressCallback& progress) {
     RadioRun run;
     run.facts.startedAt = QDateTime::currentDateTime();
     run.facts.port = options.session.portPath;
@@ -120,7 +121,7 @@ RadioRun runRadio(const RadioOptions& options, link::RunMode mode, model::Codepl
     elapsed.start();
     port::SerialPortProvider ports;
     port::EventLoopWaiter waiter;
-    link::RadioSession session(ports, waiter, codeplug, texts);
+    link::RadioSession session(ports, waiter, codeplug);
     session.setTrace(trace.get());
     session.setStopRequest(&StopSignals::requested);
     run.outcome = session.open(mode, options.session);
@@ -199,11 +200,11 @@ void reportRun(const RadioRun& run, link::RunMode mode, const std::string& fileN
 }
 
 RadioRun runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-                    const model::ValueTexts& texts, const std::string& fileName) {
+                    const std::string& fileName) {
     const StopSignals stopSignals;
     ProgressLine progress(std::cerr, progressVerb(mode), ::isatty(STDERR_FILENO));
     bool started = false;
-    RadioRun run = runRadio(options, mode, codeplug, texts, [&](int value, int maximum) {
+    RadioRun run = runRadio(options, mode, codeplug, [&](int value, int maximum) {
         started = true;
         if (link::showsVerifyingRead(value, maximum)) {
             progress.setVerb("verifying");

@@ -13,7 +13,6 @@
 #include "link/radio_session.h"
 #include "logbook/run_record.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::cli {
 
@@ -42,7 +41,7 @@ struct RadioRun {
 // One run in `mode` over `codeplug`; a read replaces `codeplug` only when it succeeds.
 // Prints nothing; `progress` gets the gauge.
 RadioRun runRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-                  const model::ValueTexts& texts, const link::ProgressCallback& progress);
+                  const link::ProgressCallback& progress);
 
 // Appends the record of a run that started to the programming log, naming `codeplugFile`;
 // the warning when it cannot be, which fails nothing. A run that never reached a radio (the
@@ -59,7 +58,7 @@ void reportRun(const RadioRun& run, link::RunMode mode, const std::string& fileN
 // runRadio with the stop signals installed and the gauge as a progress line on stderr, then
 // reportRun.
 RadioRun runOnRadio(const RadioOptions& options, link::RunMode mode, model::Codeplug& codeplug,
-                    const model::ValueTexts& texts, const std::string& fileName);
+                    const std::string& fileName);
 
 // The differences of `outcome` on stdout, one a line in English, each after `linePrefix`.
 void printDifferences(const link::RunOutcome& outcome, compare::Sides sides,

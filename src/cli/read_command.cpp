@@ -12,6 +12,7 @@
 #include "fleet/radio_identity.h"
 #include "places/backups.h"
 #include "places/local_path.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -82,8 +83,7 @@ int read(const Arguments& arguments, CommandContext& context) {
     }
 
     // A fresh document: the band lists hold exactly the ranges the radio reports.
-    const RadioRun run =
-        runOnRadio(*radio, link::RunMode::Read, context.codeplug, context.texts, *output);
+    const RadioRun run = runOnRadio(*radio, link::RunMode::Read, context.codeplug, *output);
     std::string saved;
     if (run.outcome.ok()) {
         keepBackup(context);

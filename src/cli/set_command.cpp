@@ -21,7 +21,8 @@ int set(const Arguments& arguments, CommandContext& context) {
     const std::vector<std::string> fields(words.begin() + 2, words.end());
     std::vector<int> passedOver;
     const int status = editChannels(setCommand(), arguments, context, [&](CommandContext& opened) {
-        return assignChannelFields(opened.codeplug, opened.texts, *channels, fields, passedOver);
+        return assignChannelFields(opened.codeplug, opened.vocabulary, *channels, fields,
+                                   passedOver);
     });
     if (status == ExitStatus::Success && !passedOver.empty()) {
         std::cerr << "hm3300d-cli: channels " << model::numberRanges(passedOver)

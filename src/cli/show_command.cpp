@@ -6,8 +6,10 @@
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
 #include "cli/text_table.h"
-#include "model/choice_items.h"
 #include "model/quoted_text.h"
+#include "words/channel_words.h"
+#include "words/choice_items.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -28,7 +30,7 @@ std::string optionValue(const CommandContext& context, const model::OptionDefini
         case OptionKind::Choice: {
             const int index = settings.choice(definition.option);
             return std::to_string(index) + "  " +
-                   model::choiceItemText(definition.option, index, context.pack);
+                   words::choiceItemText(definition.option, index, context.pack);
         }
         case OptionKind::Flag:
             return settings.flag(definition.option) ? "on" : "off";
@@ -85,7 +87,8 @@ void printChannels(const CommandContext& context) {
         for (ChannelField field : model::allChannelFields()) {
             if (shownInTable(field)) {
                 // Texts from the file: a control character must not reach the terminal.
-                cells.push_back(channel[field].empty() ? "-" : model::escapedText(channel[field]));
+                const std::string text = words::fieldText(channel, field, context.valueWords);
+                cells.push_back(text.empty() ? "-" : model::escapedText(text));
             }
         }
         table.addRow(std::move(cells));

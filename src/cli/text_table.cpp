@@ -1,4 +1,5 @@
 #include "cli/text_table.h"
+#include "words/message_text.h"
 
 #include <algorithm>
 #include <string_view>

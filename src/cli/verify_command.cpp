@@ -5,6 +5,7 @@
 #include "cli/command_context.h"
 #include "cli/exit_status.h"
 #include "cli/radio_run.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -20,8 +21,7 @@ int verify(const Arguments& arguments, CommandContext& context) {
     if (!context.open(input)) {
         return ExitStatus::FileError;
     }
-    const RadioRun run =
-        runOnRadio(*radio, link::RunMode::Compare, context.codeplug, context.texts, input);
+    const RadioRun run = runOnRadio(*radio, link::RunMode::Compare, context.codeplug, input);
     if (const auto warning = keepInLog(link::RunMode::Compare, run, input); !warning.empty()) {
         std::cerr << "hm3300d-cli: warning: " << warning << "\n";
     }

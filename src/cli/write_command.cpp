@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/fleet_write.h"
 #include "cli/radio_run.h"
+#include "words/message_text.h"
 
 namespace hm3300::cli {
 
@@ -23,11 +24,11 @@ std::optional<FleetWrite> fleetOf(const Arguments& arguments, RadioOptions radio
         model::Message problem;
         write.ownIds = fleet::OwnIdSequence::startingAt(*first, problem);
         if (!write.ownIds) {
-            error = "--own-id: " + problem.english();
+            error = "--own-id: " + words::english(problem);
             return std::nullopt;
         }
         if (auto tooMany = write.ownIds->tooManyFor(write.ports.size()); !tooMany.empty()) {
-            error = "--own-id: " + tooMany.english();
+            error = "--own-id: " + words::english(tooMany);
             return std::nullopt;
         }
     } else if (write.pttIdFollowsOwnId) {
@@ -65,17 +66,16 @@ int write(const Arguments& arguments, CommandContext& context) {
         context.codeplug.settings.setText(model::Option::Password, *password);
     }
     if (fleet->ports.size() > 1) {
-        return writeSideBySide(*fleet, context.codeplug, context.texts);
+        return writeSideBySide(*fleet, context.codeplug);
     }
     if (arguments.has("--repeat")) {
-        return writeOneAfterAnother(*fleet, context.codeplug, context.texts, std::cin);
+        return writeOneAfterAnother(*fleet, context.codeplug, std::cin);
     }
     if (const auto identity = fleet->identity(0)) {
         fleet::giveIdentity(context.codeplug, *identity);
     }
     // Nothing reaches the radio unless every value can be written.
-    const RadioRun run =
-        runOnRadio(*radio, link::RunMode::Write, context.codeplug, context.texts, input);
+    const RadioRun run = runOnRadio(*radio, link::RunMode::Write, context.codeplug, input);
     if (const auto warning = keepInLog(link::RunMode::Write, run, input); !warning.empty()) {
         std::cerr << "hm3300d-cli: warning: " << warning << "\n";
     }

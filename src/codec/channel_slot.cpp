@@ -3,14 +3,15 @@
 #include "codec/frequency_codec.h"
 #include "codec/name_codec.h"
 #include "codec/tone_codec.h"
-#include "model/frequency.h"
 
 namespace hm3300::codec {
 
 namespace {
 
+using model::Bandwidth;
 using model::Channel;
-using model::ChannelField;
+using model::Power;
+using model::VoiceMode;
 
 constexpr std::size_t kSlotLength = 32;
 constexpr std::size_t kNameFieldLength = 2 * kNameLength;
@@ -21,116 +22,107 @@ constexpr std::size_t kPowerNibble = 28;
 constexpr std::size_t kVoiceNibble = 29;
 constexpr std::size_t kSwitchNibble = 30;
 
-// 0 same frequency, 1 transmit above receive, 2 transmit below. A transmit frequency that is
-// no number (refused by the write check) counts as the same.
+// 0 same frequency, 1 transmit above receive, 2 transmit below. A frequency that is no value
+// (refused by the write check) counts as the same.
 unsigned shiftNibble(const Channel& channel) {
-    const auto rx = model::frequencyOfText(channel[ChannelField::RxFreq]);
-    const auto tx = model::frequencyOfText(channel[ChannelField::TxFreq]);
-    if (!rx || !tx || *rx == *tx) {
+    const model::Frequency* rx = channel.rxFreq.value();
+    const model::Frequency* tx = channel.txFreq.value();
+    if (rx == nullptr || tx == nullptr || *rx == *tx) {
         return 0;
     }
     return *tx > *rx ? 1 : 2;
 }
 
-unsigned voiceNibble(const Channel& channel, const model::ValueTexts& texts) {
-    const std::string& tailElim = channel[ChannelField::TailElim];
-    unsigned nibble = tailElim.empty() || tailElim == texts.OnText ? 3 : 2;
-    const std::string& voiceMode = channel[ChannelField::VoiceMode];
-    if (voiceMode == texts.OffText) {
+// Tail elimination counts as on unless it is off or a kept text.
+unsigned voiceNibble(const Channel& channel) {
+    unsigned nibble = !channel.tailElim.isSet() || channel.tailElim.is(true) ? 3 : 2;
+    if (channel.voiceMode.is(VoiceMode::Off)) {
         nibble += 12;
-    } else if (voiceMode == texts.ScramblerText) {
+    } else if (channel.voiceMode.is(VoiceMode::Scrambler)) {
         nibble += 8;
-    } else if (voiceMode == texts.CompanderText) {
+    } else if (channel.voiceMode.is(VoiceMode::Compander)) {
         nibble += 4;
     }
     return nibble;
 }
 
-unsigned switchNibble(const Channel& channel, const model::ValueTexts& texts) {
-    const auto off = [&](ChannelField field) { return channel[field] == texts.OffText ? 1u : 0u; };
-    return 8 * off(ChannelField::ScanAdd) + 4 * off(ChannelField::Vox) +
-           2 * off(ChannelField::Dtmf) + off(ChannelField::PttId);
+// A set bit is a switch that is off.
+unsigned switchNibble(const Channel& channel) {
+    const auto off = [](const model::FieldValue<bool>& flag) { return flag.is(false) ? 1u : 0u; };
+    return 8 * off(channel.scanAdd) + 4 * off(channel.vox) + 2 * off(channel.dtmf) +
+           off(channel.pttId);
 }
 
-const std::string& onOrOff(bool bitSet, const model::ValueTexts& texts) {
-    return bitSet ? texts.OffText : texts.OnText;
-}
-
-void decodeVoiceNibble(int nibble, Channel& channel, const model::ValueTexts& texts) {
-    channel[ChannelField::TailElim] = nibble % 2 == 1 ? texts.OnText : texts.OffText;
+void decodeVoiceNibble(int nibble, Channel& channel) {
+    channel.tailElim = nibble % 2 == 1;
     switch (nibble / 4) {
         case 1:
-            channel[ChannelField::VoiceMode] = texts.CompanderText;
+            channel.voiceMode = VoiceMode::Compander;
             break;
         case 2:
-            channel[ChannelField::VoiceMode] = texts.ScramblerText;
+            channel.voiceMode = VoiceMode::Scrambler;
             break;
         case 3:
-            channel[ChannelField::VoiceMode] = texts.OffText;
+            channel.voiceMode = VoiceMode::Off;
             break;
         default:
             break;  // the radio carries no voice mode: the channel keeps its own
     }
 }
 
-void decodeSwitchNibble(int nibble, Channel& channel, const model::ValueTexts& texts) {
-    channel[ChannelField::PttId] = onOrOff(nibble & 1, texts);
-    channel[ChannelField::Dtmf] = onOrOff(nibble & 2, texts);
-    channel[ChannelField::Vox] = onOrOff(nibble & 4, texts);
-    channel[ChannelField::ScanAdd] = onOrOff(nibble & 8, texts);
+void decodeSwitchNibble(int nibble, Channel& channel) {
+    channel.pttId = (nibble & 1) == 0;
+    channel.dtmf = (nibble & 2) == 0;
+    channel.vox = (nibble & 4) == 0;
+    channel.scanAdd = (nibble & 8) == 0;
 }
 
 }  // namespace
 
-HexText encodeChannelSlot(const Channel& channel, const model::ValueTexts& texts) {
+HexText encodeChannelSlot(const Channel& channel) {
     if (!channel.exists()) {
         return HexText(kSlotLength, 'F');
     }
-    HexText slot = encodeFrequency(channel[ChannelField::RxFreq]) +
-                   encodeFrequency(channel[ChannelField::TxFreq]) +
-                   encodeRxTone(channel[ChannelField::RxTone], texts.OffText) +
-                   encodeTxTone(channel[ChannelField::TxTone], texts.OffText) + kConstantBytes;
-    slot += encodePowerNibble(channel, texts);
-    slot += hexDigit(voiceNibble(channel, texts));
-    slot += hexDigit(switchNibble(channel, texts));
+    HexText slot = encodeFrequency(channel.rxFreq) + encodeFrequency(channel.txFreq) +
+                   encodeRxTone(channel.rxTone) + encodeTxTone(channel.txTone) + kConstantBytes;
+    slot += encodePowerNibble(channel);
+    slot += hexDigit(voiceNibble(channel));
+    slot += hexDigit(switchNibble(channel));
     slot += hexDigit(shiftNibble(channel));
     return slot;
 }
 
-char encodePowerNibble(const Channel& channel, const model::ValueTexts& texts) {
-    const std::string& power = channel[ChannelField::Power];
-    const std::string& bandwidth = channel[ChannelField::Bandwidth];
-    const std::string& busyLock = channel[ChannelField::BusyLock];
-    if (power.empty() && bandwidth.empty() && busyLock.empty()) {
+char encodePowerNibble(const Channel& channel) {
+    if (!channel.power.isSet() && !channel.bandwidth.isSet() && !channel.busyLock.isSet()) {
         return 'F';
     }
     unsigned nibble = 2;
-    nibble += power == texts.HighText ? 8 : 0;
-    nibble += bandwidth == texts.WideText ? 4 : 0;
-    nibble += busyLock == texts.OffText ? 1 : 0;
+    nibble += channel.power.is(Power::High) ? 8 : 0;
+    nibble += channel.bandwidth.is(Bandwidth::Wide) ? 4 : 0;
+    nibble += channel.busyLock.is(false) ? 1 : 0;
     return hexDigit(nibble);
 }
 
-void decodeChannelSlot(Channel& channel, std::string_view slot, const model::ValueTexts& texts) {
+void decodeChannelSlot(Channel& channel, std::string_view slot) {
     channel.clearAllButVoiceMode();
     const HexText h = normalizedField(slot, kSlotLength);
     if (h.starts_with("FF")) {
         return;
     }
-    channel[ChannelField::RxFreq] = decodeFrequency(std::string_view(h).substr(0, 8));
-    channel[ChannelField::TxFreq] = decodeFrequency(std::string_view(h).substr(8, 8));
-    decodeTone(2, channel, std::string_view(h).substr(16, 4), texts.OffText);
-    decodeTone(4, channel, std::string_view(h).substr(20, 4), texts.OffText);
-    decodePowerNibble(h[kPowerNibble], channel, texts);
-    decodeVoiceNibble(hexValue(h[kVoiceNibble]), channel, texts);
-    decodeSwitchNibble(hexValue(h[kSwitchNibble]), channel, texts);
+    channel.rxFreq = decodeFrequency(std::string_view(h).substr(0, 8));
+    channel.txFreq = decodeFrequency(std::string_view(h).substr(8, 8));
+    channel.rxTone = decodeTone(std::string_view(h).substr(16, 4));
+    channel.txTone = decodeTone(std::string_view(h).substr(20, 4));
+    decodePowerNibble(h[kPowerNibble], channel);
+    decodeVoiceNibble(hexValue(h[kVoiceNibble]), channel);
+    decodeSwitchNibble(hexValue(h[kSwitchNibble]), channel);
 }
 
-void decodePowerNibble(char nibble, Channel& channel, const model::ValueTexts& texts) {
+void decodePowerNibble(char nibble, Channel& channel) {
     const int value = hexValue(normalizedField({&nibble, 1}, 1).front());
-    channel[ChannelField::Power] = value & 8 ? texts.HighText : texts.LowText;
-    channel[ChannelField::Bandwidth] = value & 4 ? texts.WideText : texts.NarrowText;
-    channel[ChannelField::BusyLock] = onOrOff(value & 1, texts);
+    channel.power = value & 8 ? Power::High : Power::Low;
+    channel.bandwidth = value & 4 ? Bandwidth::Wide : Bandwidth::Narrow;
+    channel.busyLock = (value & 1) == 0;
 }
 
 HexText encodeNameSlot(std::string_view alias) {

@@ -9,21 +9,19 @@
 
 #include "codec/hex_text.h"
 #include "model/channel.h"
-#include "model/value_texts.h"
 
 namespace hm3300::codec {
 
 // 32 characters; an empty channel is 32 "F". Needs a validated channel (see write_check.h).
-HexText encodeChannelSlot(const model::Channel& channel, const model::ValueTexts& texts);
-// The power nibble: F when Power, Bandwidth and BusyLock are all empty.
-char encodePowerNibble(const model::Channel& channel, const model::ValueTexts& texts);
+HexText encodeChannelSlot(const model::Channel& channel);
+// The power nibble: F when Power, Bandwidth and BusyLock are all unset.
+char encodePowerNibble(const model::Channel& channel);
 
 // Sets the channel from 32 characters. Empties every field but VoiceMode first; a slot
 // starting "FF" leaves the channel empty.
-void decodeChannelSlot(model::Channel& channel, std::string_view slot,
-                       const model::ValueTexts& texts);
+void decodeChannelSlot(model::Channel& channel, std::string_view slot);
 // Power, Bandwidth and BusyLock from the power nibble.
-void decodePowerNibble(char nibble, model::Channel& channel, const model::ValueTexts& texts);
+void decodePowerNibble(char nibble, model::Channel& channel);
 
 // 16 characters: the name field and FF FF. A name with more than 6 displayable characters
 // (refused by the write check) is cut to the first 6.

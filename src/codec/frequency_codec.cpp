@@ -6,11 +6,7 @@ namespace hm3300::codec {
 
 namespace {
 
-constexpr std::size_t kTextLength = 9;  // "145.12500"
-constexpr std::size_t kPointPosition = 3;
 constexpr std::size_t kFieldLength = 8;
-constexpr int kFiveKilohertz = 500;  // in 10 Hz
-constexpr int kSixPointTwoFiveKilohertz = 625;
 
 bool isDecimal(char c) {
     return c >= '0' && c <= '9';
@@ -31,24 +27,11 @@ unsigned subKilohertzCode(std::string_view text) {
 
 }  // namespace
 
-bool isRasterFrequency(std::string_view text) {
-    if (text.size() != kTextLength || text[kPointPosition] != '.') {
-        return false;
-    }
-    for (std::size_t i = 0; i < kTextLength; ++i) {
-        if (i != kPointPosition && !isDecimal(text[i])) {
-            return false;
-        }
-    }
-    // The fraction in 10 Hz units; a whole MHz is on both rasters.
-    const int fraction = std::stoi(std::string(text.substr(kPointPosition + 1)));
-    return fraction % kFiveKilohertz == 0 || fraction % kSixPointTwoFiveKilohertz == 0;
-}
-
-HexText encodeFrequency(std::string_view text) {
-    if (text.empty()) {
+HexText encodeFrequency(const model::FieldValue<model::Frequency>& frequency) {
+    if (!frequency.isSet()) {
         return HexText(kFieldLength, 'F');
     }
+    const std::string text = model::frequencyFieldText(frequency);
     HexText field;
     for (std::size_t position : {0, 1, 2, 4, 5, 6}) {
         field += digitAt(text, position);
@@ -56,7 +39,7 @@ HexText encodeFrequency(std::string_view text) {
     return field + hexByte(subKilohertzCode(text));
 }
 
-std::string decodeFrequency(std::string_view field) {
+model::FieldValue<model::Frequency> decodeFrequency(std::string_view field) {
     const HexText h = normalizedField(field, kFieldLength);
     if (h.starts_with("FF")) {
         return {};
@@ -66,7 +49,7 @@ std::string decodeFrequency(std::string_view field) {
     if (tail.size() < 2) {
         tail.insert(0, "0");
     }
-    return h.substr(0, 3) + "." + h.substr(3, 3) + tail;
+    return model::frequencyFieldOf(h.substr(0, 3) + "." + h.substr(3, 3) + tail);
 }
 
 }  // namespace hm3300::codec

@@ -9,7 +9,6 @@ namespace hm3300::codec {
 
 namespace {
 
-using model::ChannelField;
 using model::Option;
 
 // The band block's ranges as read from a radio whose band block is erased.
@@ -31,14 +30,13 @@ private:
 
 }  // namespace
 
-ImageWrite encode(const model::Codeplug& codeplug, std::string_view startChannel,
-                  const model::ValueTexts& texts) {
+ImageWrite encode(const model::Codeplug& codeplug, std::string_view startChannel) {
     const model::RadioSettings& settings = codeplug.settings;
     ImageWriter writer;
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const model::Channel& row = codeplug.channels.row(channel);
-        writer.putHex(channelSlotAddress(channel), encodeChannelSlot(row, texts));
-        writer.putHex(nameSlotAddress(channel), encodeNameSlot(row[ChannelField::Alias]));
+        writer.putHex(channelSlotAddress(channel), encodeChannelSlot(row));
+        writer.putHex(nameSlotAddress(channel), encodeNameSlot(row.alias));
     }
     writer.put(kOptionBlockAddress, encodeOptionBlock(settings, startChannel));
     writer.put(kDtmfBlockAddress, encodeDtmfBlock(settings));
@@ -67,15 +65,12 @@ bool takeBandBlock(std::span<const std::uint8_t> data, model::BandLists& bands) 
     return true;
 }
 
-model::Codeplug decode(const MemoryImage& image, model::Codeplug base,
-                       const model::ValueTexts& texts) {
+model::Codeplug decode(const MemoryImage& image, model::Codeplug base) {
     takeBandBlock(image.read(kBandBlockAddress, kBlockSize), base.bands);
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         model::Channel& row = base.channels.row(channel);
-        decodeChannelSlot(row, toHexText(image.read(channelSlotAddress(channel), kBlockSize)),
-                          texts);
-        row[ChannelField::Alias] =
-            decodeNameSlot(toHexText(image.read(nameSlotAddress(channel), kNameSlotSize)));
+        decodeChannelSlot(row, toHexText(image.read(channelSlotAddress(channel), kBlockSize)));
+        row.alias = decodeNameSlot(toHexText(image.read(nameSlotAddress(channel), kNameSlotSize)));
     }
     model::RadioSettings& settings = base.settings;
     decodeOptionBlock(image.read(kOptionBlockAddress, kBlockSize), settings);

@@ -8,7 +8,6 @@
 
 #include "codec/memory_image.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::codec {
 
@@ -32,14 +31,12 @@ struct ImageWrite {
 
 // `startChannel` is the channel the radio starts on (two hexadecimal digits), or "FF".
 // Expects a codeplug that passed checkWritable.
-ImageWrite encode(const model::Codeplug& codeplug, std::string_view startChannel,
-                  const model::ValueTexts& texts);
+ImageWrite encode(const model::Codeplug& codeplug, std::string_view startChannel);
 
 // `base` with what the image holds: the band ranges (left as they are when the band block is
 // erased), the channels and their names, and the radio settings the blocks carry. What the
 // radio does not carry (a voice mode a slot leaves out, options of no block) stays `base`'s.
-model::Codeplug decode(const MemoryImage& image, model::Codeplug base,
-                       const model::ValueTexts& texts);
+model::Codeplug decode(const MemoryImage& image, model::Codeplug base);
 
 // Selects or adds the four ranges of the band block in `bands`; false, changing nothing,
 // when the block is erased.

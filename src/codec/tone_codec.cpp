@@ -44,27 +44,22 @@ std::string positionCode(const Keys& keys, int key) {
     return hexByte(static_cast<unsigned>(it - keys.begin() + 1));
 }
 
-bool isBlankOrControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7F;
-}
-
-// Only the visible text decides the field. A number missing from its table (a text outside
-// the tone list, refused by the write check) gives the off field.
-HexText encodeTone(std::string_view toneText, const std::string& offText, const Flags& flags) {
-    const std::string_view tone = visibleTone(toneText);
-    if (tone.empty() || tone == offText) {
+// The field of a tone list entry: the CTCSS or DCS position and the flag of its kind.
+HexText encodeTone(const model::FieldValue<model::Tone>& field, const Flags& flags) {
+    const model::Tone* tone = field.value();
+    if (tone == nullptr || tone->isOff()) {
         return kOffField;
     }
-    std::string code;
-    const char* flag = flags.ctcss;
-    if (tone.back() == 'I' || tone.back() == 'N') {
-        code = encodeDcs(decimalNumber(tone.substr(1, 3)));
-        flag = tone.back() == 'I' ? flags.dcsInverted : flags.dcsNormal;
-    } else {
-        code = encodeCtcss(decimalNumber(tone.substr(0, tone.size() == 5 ? 3 : 2)));
+    const int index = tone->index();
+    if (index >= ToneList::kFirstDcsInverted) {
+        return hexByte(static_cast<unsigned>(index - ToneList::kFirstDcsInverted + 1)) +
+               flags.dcsInverted;
     }
-    return code.empty() ? kOffField : code + flag;
+    if (index >= ToneList::kFirstDcsNormal) {
+        return hexByte(static_cast<unsigned>(index - ToneList::kFirstDcsNormal + 1)) +
+               flags.dcsNormal;
+    }
+    return hexByte(static_cast<unsigned>(index)) + flags.ctcss;
 }
 
 // The tone list index a field stands for, or -1 when the flag is unknown or the index lies
@@ -110,43 +105,19 @@ std::string encodeDcs(int key) {
     return positionCode(ToneList::dcsCodes(), key);
 }
 
-std::string_view visibleTone(std::string_view text) {
-    while (!text.empty() && isBlankOrControl(text.front())) {
-        text.remove_prefix(1);
+HexText encodeRxTone(const model::FieldValue<model::Tone>& tone) {
+    return encodeTone(tone, kReceiveFlags);
+}
+
+HexText encodeTxTone(const model::FieldValue<model::Tone>& tone) {
+    return encodeTone(tone, kTransmitFlags);
+}
+
+model::FieldValue<model::Tone> decodeTone(std::string_view field) {
+    if (const auto tone = model::Tone::fromIndex(toneIndex(field))) {
+        return *tone;
     }
-    while (!text.empty() && isBlankOrControl(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool isBlankTone(std::string_view toneText) {
-    return visibleTone(toneText).empty();
-}
-
-bool isEncodableTone(std::string_view toneText, const std::string& offText) {
-    const std::string_view tone = visibleTone(toneText);
-    return tone.empty() || ToneList::indexOf(tone, offText) >= 0;
-}
-
-HexText encodeRxTone(std::string_view toneText, const std::string& offText) {
-    return encodeTone(toneText, offText, kReceiveFlags);
-}
-
-HexText encodeTxTone(std::string_view toneText, const std::string& offText) {
-    return encodeTone(toneText, offText, kTransmitFlags);
-}
-
-void decodeTone(int which, model::Channel& channel, std::string_view field,
-                const std::string& offText) {
-    const bool receive = which == 2;
-    const int index = toneIndex(field);
-    if (index >= 0) {
-        channel[receive ? model::ChannelField::RxTone : model::ChannelField::TxTone] =
-            ToneList::text(index, offText);
-    }
-    channel[receive ? model::ChannelField::RxCode : model::ChannelField::TxCode] =
-        std::to_string(std::max(index, 0));
+    return {};
 }
 
 }  // namespace hm3300::codec

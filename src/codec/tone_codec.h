@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "codec/hex_text.h"
-#include "model/channel.h"
+#include "model/channel_values.h"
 
 namespace hm3300::codec {
 
@@ -16,27 +16,13 @@ std::string encodeCtcss(int key);
 // DCS code digits as a decimal number (17 ... 754) to its code "01" ... "6B"; empty if unknown.
 std::string encodeDcs(int key);
 
-// The part of a tone text the encoders read: blanks and control characters around it left
-// out.
-std::string_view visibleTone(std::string_view toneText);
+// A channel's tone to the 4 characters of the field; no tone for an unset field or a kept
+// text (refused by the write check).
+HexText encodeRxTone(const model::FieldValue<model::Tone>& tone);
+HexText encodeTxTone(const model::FieldValue<model::Tone>& tone);
 
-// True for an empty text or one of blanks and control characters only, which the encoders
-// write as no tone.
-bool isBlankTone(std::string_view toneText);
-
-// True when the encoders write the text as the tone it names: empty or blank (no tone),
-// `offText` or a tone list entry, blanks and control characters around it ignored.
-bool isEncodableTone(std::string_view toneText, const std::string& offText);
-
-// A tone text to the 4 characters of the field. Texts that are not encodable (refused by the
-// write check) still give 4 characters, but no defined tone.
-HexText encodeRxTone(std::string_view toneText, const std::string& offText);
-HexText encodeTxTone(std::string_view toneText, const std::string& offText);
-
-// Decodes a 4-character field into the channel: `which` 2 sets RxTone and RxCode, any other
-// value TxTone and TxCode. An unknown flag, or a code beyond the tone list, leaves the tone
-// text as it was and sets the code 0.
-void decodeTone(int which, model::Channel& channel, std::string_view field,
-                const std::string& offText);
+// The tone a 4-character field holds: an unknown flag, or a code beyond the tone list, gives
+// no value (the field is left unset).
+model::FieldValue<model::Tone> decodeTone(std::string_view field);
 
 }  // namespace hm3300::codec

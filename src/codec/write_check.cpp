@@ -5,9 +5,7 @@
 #include <cstdio>
 
 #include "codec/dtmf_codec.h"
-#include "codec/frequency_codec.h"
 #include "codec/name_codec.h"
-#include "codec/tone_codec.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
 
@@ -44,46 +42,53 @@ private:
 
 // A receive frequency no band of the radio holds: the band lists say which bands the radio
 // has. Without a selection in them there is nothing to check against.
-void checkReceiveRange(int number, const std::string& text,
+void checkReceiveRange(int number, model::Frequency frequency,
                        const std::vector<model::ReceiveRange>& ranges, ProblemList& out) {
-    const auto frequency = model::frequencyOfText(text);
-    if (ranges.empty() || !frequency ||
+    if (ranges.empty() ||
         std::any_of(ranges.begin(), ranges.end(), [&](const model::ReceiveRange& range) {
-            return range.range.includes(*frequency);
+            return range.range.includes(frequency);
         })) {
         return;
     }
     out.add(number, fieldName(ChannelField::RxFreq),
-            {TextId::OutsideReceiveRanges, {quotedText(text), model::rangesText(ranges)}});
+            {TextId::OutsideReceiveRanges,
+             {quotedText(model::frequencyText(frequency)), model::rangesText(ranges)}});
 }
 
 void checkFrequency(int number, const Channel& channel, ChannelField field,
                     const std::vector<model::ReceiveRange>& ranges, ProblemList& out) {
-    const std::string& text = channel[field];
-    if (text.empty()) {
-        // Only TxFreq can be empty here: an empty RxFreq means there is no channel.
+    const model::FieldValue<model::Frequency>& frequency = channel.frequency(field);
+    const model::Frequency* value = frequency.value();
+    if (!frequency.isSet()) {
+        // Only TxFreq can be unset here: without RxFreq there is no channel.
         out.add(number, fieldName(field), Message(TextId::EmptyTxFreq));
-    } else if (!isRasterFrequency(text)) {
+    } else if (value == nullptr || !model::isRasterFrequency(*value)) {
+        const std::string text =
+            value != nullptr ? model::frequencyText(*value) : *frequency.keptText();
         out.add(number, fieldName(field), {TextId::OffRaster, {quotedText(text)}});
     } else if (field == ChannelField::RxFreq) {
-        checkReceiveRange(number, text, ranges, out);
+        checkReceiveRange(number, *value, ranges, out);
     }
 }
 
-// An empty tone would be written as no tone, which nobody chose.
-void checkTone(int number, const Channel& channel, ChannelField field,
-               const model::ValueTexts& texts, ProblemList& out) {
-    const std::string& tone = channel[field];
-    if (isBlankTone(tone)) {
-        out.add(number, fieldName(field), {TextId::EmptyTone, {quotedText(texts.OffText)}});
-    } else if (!isEncodableTone(tone, texts.OffText)) {
+// A value's word, quoted, in whatever language the message is shown.
+Message quotedWord(int textId) {
+    return {TextId::JoinedLines, {"\"", Message(textId), "\""}};
+}
+
+// An unset tone would be written as no tone, which nobody chose.
+void checkTone(int number, const Channel& channel, ChannelField field, ProblemList& out) {
+    const model::FieldValue<model::Tone>& tone = channel.tone(field);
+    if (!tone.isSet()) {
+        out.add(number, fieldName(field), {TextId::EmptyTone, {quotedWord(TextId::Off)}});
+    } else if (const std::string* kept = tone.keptText()) {
         out.add(number, fieldName(field),
-                {TextId::NotATone, {quotedText(tone), quotedText(texts.OffText)}});
+                {TextId::NotATone, {quotedText(*kept), quotedWord(TextId::Off)}});
     }
 }
 
 void checkAlias(int number, const Channel& channel, ProblemList& out) {
-    const std::string& alias = channel[ChannelField::Alias];
+    const std::string& alias = channel.alias;
     const std::size_t shown = displayableLength(alias);
     if (shown != alias.size()) {
         out.add(number, fieldName(ChannelField::Alias),
@@ -95,28 +100,33 @@ void checkAlias(int number, const Channel& channel, ProblemList& out) {
     }
 }
 
-// A text the encoder does not recognise, or an empty one, would silently be written as some
-// value. Only the voice mode may be empty: the radio reports none for some channels, and an
-// empty voice mode writes that back.
-void checkValueText(int number, const Channel& channel, ChannelField field,
-                    const model::ValueTexts& texts, ProblemList& out) {
-    const std::string& text = channel[field];
-    const auto kinds = model::valueKindsOf(field);
-    const bool known = std::any_of(kinds.begin(), kinds.end(),
-                                   [&](model::ValueKind kind) { return texts.text(kind) == text; });
-    if (known || (text.empty() && field == ChannelField::VoiceMode)) {
-        return;
+// The words of the values a field may hold, for messages: "High", "Low".
+Message wordList(std::initializer_list<int> textIds) {
+    Message list;
+    for (int id : textIds) {
+        list = list.empty() ? quotedWord(id)
+                            : Message(TextId::JoinedLines, {list, ", ", quotedWord(id)});
     }
-    std::string allowed;
-    for (model::ValueKind kind : kinds) {
-        allowed += (allowed.empty() ? "" : ", ") + quotedText(texts.text(kind));
-    }
-    out.add(number, fieldName(field),
-            text.empty() ? Message(TextId::EmptyValueText, {allowed})
-                         : Message(TextId::NotAValueText, {quotedText(text), allowed}));
+    return list;
 }
 
-void checkChannel(int number, const Channel& channel, const model::ValueTexts& texts,
+// An unset field, or a text kept from a file, would silently be written as some value. Only
+// the voice mode may be unset: the radio reports none for some channels, and an unset voice
+// mode writes that back.
+template <class T>
+void checkValue(int number, ChannelField field, const model::FieldValue<T>& value,
+                std::initializer_list<int> wordIds, ProblemList& out) {
+    if (value.value() != nullptr || (!value.isSet() && field == ChannelField::VoiceMode)) {
+        return;
+    }
+    const std::string* kept = value.keptText();
+    out.add(number, fieldName(field),
+            kept == nullptr
+                ? Message(TextId::EmptyValueText, {wordList(wordIds)})
+                : Message(TextId::NotAValueText, {quotedText(*kept), wordList(wordIds)}));
+}
+
+void checkChannel(int number, const Channel& channel,
                   const std::vector<model::ReceiveRange>& ranges, ProblemList& out) {
     for (ChannelField field : model::allChannelFields()) {
         switch (field) {
@@ -126,16 +136,26 @@ void checkChannel(int number, const Channel& channel, const model::ValueTexts& t
                 break;
             case ChannelField::RxTone:
             case ChannelField::TxTone:
-                checkTone(number, channel, field, texts, out);
+                checkTone(number, channel, field, out);
                 break;
             case ChannelField::Alias:
                 checkAlias(number, channel, out);
                 break;
             case ChannelField::RxCode:
             case ChannelField::TxCode:
-                break;  // the tone texts alone are written
+                break;  // they follow from the tones
+            case ChannelField::Power:
+                checkValue(number, field, channel.power, {TextId::High, TextId::Low}, out);
+                break;
+            case ChannelField::Bandwidth:
+                checkValue(number, field, channel.bandwidth, {TextId::Narrow, TextId::Wide}, out);
+                break;
+            case ChannelField::VoiceMode:
+                checkValue(number, field, channel.voiceMode,
+                           {TextId::Off, TextId::Compander, TextId::Scrambler}, out);
+                break;
             default:
-                checkValueText(number, channel, field, texts, out);
+                checkValue(number, field, channel.flag(field), {TextId::Off, TextId::On}, out);
                 break;
         }
     }
@@ -215,26 +235,13 @@ model::Message WriteProblem::text(model::Message fieldName) const {
     return {TextId::AboutThing, {std::move(fieldName), message}};
 }
 
-std::string WriteProblem::toString() const {
-    return text(field).english();
-}
-
-std::string formatWriteProblems(const std::vector<WriteProblem>& problems) {
-    std::string text;
-    for (const WriteProblem& problem : problems) {
-        text += (text.empty() ? "" : "\n") + problem.toString();
-    }
-    return text;
-}
-
-std::vector<WriteProblem> checkWritable(const model::Codeplug& codeplug,
-                                        const model::ValueTexts& texts) {
+std::vector<WriteProblem> checkWritable(const model::Codeplug& codeplug) {
     ProblemList problems;
     const auto ranges = model::selectedReceiveRanges(codeplug.bands);
     for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
         const Channel& channel = codeplug.channels.row(number);
         if (channel.exists()) {
-            checkChannel(number, channel, texts, ranges, problems);
+            checkChannel(number, channel, ranges, problems);
         }
     }
     checkSettings(codeplug.settings, problems);

@@ -1,15 +1,15 @@
 #pragma once
 // The one answer to "can this codeplug be written to the radio": every value the encoders
-// cannot represent exactly, every empty field they would write as some value, and every
-// receive frequency outside the receive ranges chosen in the band lists, by channel and
-// field or by option key.
+// cannot represent exactly, every text kept from a file that is no value, every unset field
+// they would write as some value, and every receive frequency outside the receive ranges
+// chosen in the band lists, by channel and field or by option key. Values are named by the
+// text ids of their words, so that each front end says them in its language.
 
 #include <string>
 #include <vector>
 
 #include "model/codeplug.h"
 #include "model/message.h"
-#include "model/value_texts.h"
 
 namespace hm3300::codec {
 
@@ -21,17 +21,10 @@ struct WriteProblem {
     // The whole problem with the field called `fieldName`: "CH012 <field>: <message>" or
     // "<field>: <message>".
     model::Message text(model::Message fieldName) const;
-    // text(field) in English.
-    std::string toString() const;
     bool operator==(const WriteProblem&) const = default;
 };
 
-// Empty when the codeplug can be written; `texts` are the value texts of the current
-// language, the ones the channel table is expected to hold.
-std::vector<WriteProblem> checkWritable(const model::Codeplug& codeplug,
-                                        const model::ValueTexts& texts);
-
-// The problems in English, one a line, in the order found: channels first, then options.
-std::string formatWriteProblems(const std::vector<WriteProblem>& problems);
+// Empty when the codeplug can be written.
+std::vector<WriteProblem> checkWritable(const model::Codeplug& codeplug);
 
 }  // namespace hm3300::codec

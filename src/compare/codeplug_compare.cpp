@@ -18,20 +18,20 @@ void compareChannel(int number, const model::Channel& left, const model::Channel
     if (left.exists() != right.exists()) {
         out.push_back({.kind = Kind::Channel,
                        .channel = number,
-                       .left = {left[ChannelField::RxFreq]},
-                       .right = {right[ChannelField::RxFreq]}});
+                       .left = {.channel = left},
+                       .right = {.channel = right}});
         return;
     }
     if (!left.exists() || left == right) {
         return;
     }
     for (ChannelField field : model::allChannelFields()) {
-        if (compared(field) && !sameValue(field, left[field], right[field])) {
+        if (compared(field) && !sameValue(left, right, field)) {
             out.push_back({.kind = Kind::ChannelField,
                            .channel = number,
                            .field = field,
-                           .left = {left[field]},
-                           .right = {right[field]}});
+                           .left = {.channel = left},
+                           .right = {.channel = right}});
         }
     }
 }
@@ -40,13 +40,13 @@ void compareChannel(int number, const model::Channel& left, const model::Channel
 Side optionSide(const model::OptionDefinition& definition, const model::RadioSettings& settings) {
     switch (definition.kind) {
         case model::OptionKind::Text:
-            return {settings.text(definition.option)};
+            return {.text = settings.text(definition.option)};
         case model::OptionKind::Choice:
-            return {{}, static_cast<double>(settings.choice(definition.option))};
+            return {.number = static_cast<double>(settings.choice(definition.option))};
         case model::OptionKind::Flag:
-            return {{}, settings.flag(definition.option) ? 1.0 : 0.0};
+            return {.number = settings.flag(definition.option) ? 1.0 : 0.0};
         case model::OptionKind::Number:
-            return {{}, settings.number(definition.option)};
+            return {.number = settings.number(definition.option)};
     }
     return {};
 }
@@ -84,8 +84,10 @@ std::vector<Difference> compareBands(const model::BandLists& left, const model::
         const std::string leftText = left[id].selectedText();
         const std::string rightText = right[id].selectedText();
         if (leftText != rightText) {
-            differences.push_back(
-                {.kind = Kind::Band, .band = id, .left = {leftText}, .right = {rightText}});
+            differences.push_back({.kind = Kind::Band,
+                                   .band = id,
+                                   .left = {.text = leftText},
+                                   .right = {.text = rightText}});
         }
     }
     return differences;

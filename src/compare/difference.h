@@ -13,11 +13,13 @@
 
 namespace hm3300::compare {
 
-// What one side holds. Texts as the document keeps them; numbers as RadioSettings keeps
-// them.
+// What one side holds: the channel as the document keeps it, an option's text or number as
+// RadioSettings keeps it.
 struct Side {
-    // A channel field's text, a channel's receive frequency (empty: no channel there), a
-    // text option's text, or a band list's selected range.
+    // The channel of a channel field, or the channel itself (one that does not exist: no
+    // channel there).
+    model::Channel channel;
+    // A text option's text, or a band list's selected range.
     std::string text;
     // A choice option's index, a flag (0 or 1), a number option's value, or a byte.
     double number = 0;

@@ -6,10 +6,11 @@
 #include "compare/block_names.h"
 #include "compare/field_values.h"
 #include "model/channel_table.h"
-#include "model/choice_items.h"
-#include "model/language_pack.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
+#include "words/choice_items.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
 
 namespace hm3300::compare {
 
@@ -50,12 +51,12 @@ std::string numberWords(double value) {
     return text;
 }
 
-std::string optionWords(model::Option option, const Side& side, const model::LanguagePack& pack) {
+std::string optionWords(model::Option option, const Side& side, const words::LanguagePack& pack) {
     const model::OptionDefinition& definition = model::optionDefinition(option);
     switch (definition.kind) {
         case model::OptionKind::Choice: {
             const int index = static_cast<int>(side.number);
-            const std::string item = model::choiceItemText(option, index, pack);
+            const std::string item = words::choiceItemText(option, index, pack);
             const auto first = item.find_first_not_of(' ');
             return first == std::string::npos ? std::to_string(index) : item.substr(first);
         }
@@ -138,12 +139,13 @@ std::string placeKey(const Difference& difference) {
 }
 
 std::string valueWords(const Difference& difference, const Side& side,
-                       const model::LanguagePack& pack) {
+                       const words::LanguagePack& pack) {
     switch (difference.kind) {
         case Kind::ChannelField:
-            return fieldWords(difference.field, side.text, pack);
+            return fieldWords(side.channel, difference.field, pack);
         case Kind::Channel:
-            return side.text.empty() ? pack.text(TextId::NoChannel) : model::escapedText(side.text);
+            return side.channel.exists() ? fieldWords(side.channel, ChannelField::RxFreq, pack)
+                                         : pack.text(TextId::NoChannel);
         case Kind::Option:
             return optionWords(difference.option, side, pack);
         case Kind::Band:
@@ -154,12 +156,13 @@ std::string valueWords(const Difference& difference, const Side& side,
     return "0x" + codec::hexByte(static_cast<unsigned>(side.number));
 }
 
-std::string lineOf(const Difference& difference, Sides sides, const model::LanguagePack& pack,
+std::string lineOf(const Difference& difference, Sides sides, const words::LanguagePack& pack,
                    const OptionNames& optionNames) {
-    return model::Message(lineTextId(sides), {subjectOf(difference, optionNames),
-                                              valueWords(difference, difference.left, pack),
-                                              valueWords(difference, difference.right, pack)})
-        .in(pack);
+    return words::textOf(
+        model::Message(lineTextId(sides), {subjectOf(difference, optionNames),
+                                           valueWords(difference, difference.left, pack),
+                                           valueWords(difference, difference.right, pack)}),
+        pack);
 }
 
 }  // namespace hm3300::compare

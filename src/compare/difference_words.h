@@ -9,7 +9,7 @@
 #include "compare/difference.h"
 #include "model/message.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -42,10 +42,10 @@ std::string placeKey(const Difference& difference);
 // What `side` of the difference holds, in the words of `pack`: "D023N", "High", "no channel",
 // "4 min", "on", "0x80".
 std::string valueWords(const Difference& difference, const Side& side,
-                       const model::LanguagePack& pack);
+                       const words::LanguagePack& pack);
 
 // The whole difference on one line: "CH012 receive tone: written D023N, radio holds D023I".
-std::string lineOf(const Difference& difference, Sides sides, const model::LanguagePack& pack,
+std::string lineOf(const Difference& difference, Sides sides, const words::LanguagePack& pack,
                    const OptionNames& optionNames = {});
 
 }  // namespace hm3300::compare

@@ -1,83 +1,52 @@
 #include "compare/field_values.h"
 
-#include <array>
-
-#include "codec/tone_codec.h"
-#include "model/frequency.h"
-#include "model/language_pack.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
-#include "model/tone_list.h"
-#include "model/value_texts.h"
+#include "words/channel_words.h"
+#include "words/language_pack.h"
 
 namespace hm3300::compare {
 
 namespace {
 
 using model::ChannelField;
-using Kind = FieldValue::Kind;
 
-constexpr std::array<model::ValueKind, 1> kOff{model::ValueKind::Off};
-
-bool isFrequency(ChannelField field) {
-    return field == ChannelField::RxFreq || field == ChannelField::TxFreq;
-}
-
-bool isTone(ChannelField field) {
-    return field == ChannelField::RxTone || field == ChannelField::TxTone;
-}
-
-// The tone list index the encoders write for `text`, reading what they read of it, or -1 for
-// a text that names no tone.
-int toneIndex(std::string_view text) {
-    const std::string_view tone = codec::visibleTone(text);
-    if (tone.empty() || model::recognise(tone, kOff)) {
-        return 0;
-    }
-    // The off word of every language was recognised above; `tone` is not empty.
-    return model::ToneList::indexOf(tone, {});
+// The tone the radio gets for a tone field: none for an unset one.
+model::FieldValue<model::Tone> sentTone(const model::FieldValue<model::Tone>& tone) {
+    return tone.isSet() ? tone : model::FieldValue<model::Tone>(model::Tone());
 }
 
 }  // namespace
 
-FieldValue fieldValue(ChannelField field, std::string_view text) {
-    if (isTone(field)) {
-        const int index = toneIndex(text);
-        return index >= 0 ? FieldValue{Kind::Tone, index, {}}
-                          : FieldValue{Kind::Text, 0, std::string(text)};
+bool sameValue(const model::Channel& left, const model::Channel& right, ChannelField field) {
+    switch (field) {
+        case ChannelField::RxFreq:
+        case ChannelField::TxFreq:
+            return left.frequency(field) == right.frequency(field);
+        case ChannelField::RxTone:
+        case ChannelField::TxTone:
+            return sentTone(left.tone(field)) == sentTone(right.tone(field));
+        case ChannelField::RxCode:
+            return sameValue(left, right, ChannelField::RxTone);
+        case ChannelField::TxCode:
+            return sameValue(left, right, ChannelField::TxTone);
+        case ChannelField::Power:
+            return left.power == right.power;
+        case ChannelField::Bandwidth:
+            return left.bandwidth == right.bandwidth;
+        case ChannelField::Alias:
+            return left.alias == right.alias;
+        case ChannelField::VoiceMode:
+            return left.voiceMode == right.voiceMode;
+        default:
+            return left.flag(field) == right.flag(field);
     }
-    if (text.empty()) {
-        return {};
-    }
-    if (isFrequency(field)) {
-        if (const auto frequency = model::frequencyOfText(text)) {
-            return {Kind::Frequency, frequency->units, {}};
-        }
-    } else if (const model::ValueKind* kind = model::recognise(text, model::valueKindsOf(field))) {
-        return {Kind::Word, static_cast<std::int64_t>(*kind), {}};
-    }
-    return {Kind::Text, 0, std::string(text)};
 }
 
-bool sameValue(ChannelField field, std::string_view left, std::string_view right) {
-    return left == right || fieldValue(field, left) == fieldValue(field, right);
-}
-
-std::string fieldWords(ChannelField field, std::string_view text, const model::LanguagePack& pack) {
-    const FieldValue value = fieldValue(field, text);
-    switch (value.kind) {
-        case Kind::Empty:
-            return pack.text(model::TextId::EmptyCell);
-        case Kind::Tone:
-            return model::ToneList::text(static_cast<int>(value.number),
-                                         pack.text(model::TextId::Off));
-        case Kind::Word:
-            return pack.text(model::packTextId(static_cast<model::ValueKind>(value.number)));
-        case Kind::Frequency:
-        case Kind::Text:
-            break;
-    }
-    return model::escapedText(text);
+std::string fieldWords(const model::Channel& channel, ChannelField field,
+                       const words::LanguagePack& pack) {
+    const std::string text = words::fieldText(channel, field, words::ValueWords::of(pack));
+    return text.empty() ? pack.text(model::TextId::EmptyCell) : model::escapedText(text);
 }
 
 }  // namespace hm3300::compare

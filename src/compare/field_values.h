@@ -1,46 +1,25 @@
 #pragma once
-// What a channel field's text stands for, whatever the language of its words: the value the
-// radio would get. Two texts compare equal exactly when they stand for the same value, so
-// codeplugs saved in different languages compare by value, not by word. Every lookup from
-// a text to its value, and from a value to its words, is made here.
+// Whether two channels hold the same value in a field, and the words for a field's value.
+// Channels hold values, not words, so codeplugs saved in different languages compare by
+// value; the words come from the pack of the language the comparison is shown in.
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "model/channel.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
 namespace hm3300::compare {
 
-struct FieldValue {
-    enum class Kind {
-        Empty,
-        Frequency,  // `number`: whole 10 Hz units
-        Tone,       // `number`: the tone list index, 0 for no tone
-        Word,       // `number`: the model::ValueKind of an on/off, power, ... word
-        Text,       // `text`: an alias, or a text that stands for no value
-    };
-    Kind kind = Kind::Empty;
-    std::int64_t number = 0;
-    std::string text;
+// True when `left` and `right` hold the same value in `field`, as the radio would get it: a
+// tone left unset is no tone.
+bool sameValue(const model::Channel& left, const model::Channel& right, model::ChannelField field);
 
-    bool operator==(const FieldValue&) const = default;
-};
-
-// The value `text` stands for in `field`. A tone left blank is no tone, as the radio gets
-// it; a word of any known language is its value.
-FieldValue fieldValue(model::ChannelField field, std::string_view text);
-
-// True when the two texts stand for the same value of `field`.
-bool sameValue(model::ChannelField field, std::string_view left, std::string_view right);
-
-// The words for `text` in `pack`: a value word in the pack's language, its word for no tone,
-// any other text as it stands (control characters escaped), an empty field as "empty".
-std::string fieldWords(model::ChannelField field, std::string_view text,
-                       const model::LanguagePack& pack);
+// The words for `field` of `channel` in `pack`: the word or number of its value, a text kept
+// from a file as it stands (control characters escaped), an empty field as "empty".
+std::string fieldWords(const model::Channel& channel, model::ChannelField field,
+                       const words::LanguagePack& pack);
 
 }  // namespace hm3300::compare

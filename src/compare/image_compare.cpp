@@ -18,9 +18,8 @@ struct Decoded {
     model::RadioSettings settings;
 };
 
-Decoded decoded(const codec::MemoryImage& image, const model::Codeplug& written,
-                const model::ValueTexts& texts) {
-    model::Codeplug codeplug = codec::decode(image, written, texts);
+Decoded decoded(const codec::MemoryImage& image, const model::Codeplug& written) {
+    model::Codeplug codeplug = codec::decode(image, written);
     return {std::move(codeplug.channels), std::move(codeplug.settings)};
 }
 
@@ -61,8 +60,7 @@ bool radioKeeps(std::uint16_t address) {
 
 std::vector<Difference> compareImages(const codec::ImageWrite& write,
                                       const codec::MemoryImage& radio,
-                                      const model::Codeplug& written,
-                                      const model::ValueTexts& texts) {
+                                      const model::Codeplug& written) {
     // The image the write left, with the radio's bytes wherever a compared byte differs.
     codec::MemoryImage held = write.image;
     std::vector<std::uint16_t> differing;
@@ -80,8 +78,8 @@ std::vector<Difference> compareImages(const codec::ImageWrite& write,
         return {};
     }
     std::sort(differing.begin(), differing.end());
-    const Decoded sent = decoded(write.image, written, texts);
-    std::vector<Difference> differences = fieldDifferences(sent, decoded(held, written, texts));
+    const Decoded sent = decoded(write.image, written);
+    std::vector<Difference> differences = fieldDifferences(sent, decoded(held, written));
     const std::size_t fields = differences.size();
     // A byte is named by the fields it changes on its own; one that changes none of the
     // values found different is named by its address.
@@ -94,7 +92,7 @@ std::vector<Difference> compareImages(const codec::ImageWrite& write,
         }
         codec::MemoryImage alone = write.image;
         setByte(alone, address, radio.bytes()[address]);
-        const auto changed = fieldDifferences(sent, decoded(alone, written, texts));
+        const auto changed = fieldDifferences(sent, decoded(alone, written));
         const bool named = std::any_of(changed.begin(), changed.end(), [&](const Difference& d) {
             return std::any_of(found, foundEnd,
                                [&](const Difference& field) { return sameSubject(d, field); });
@@ -102,8 +100,8 @@ std::vector<Difference> compareImages(const codec::ImageWrite& write,
         if (!named) {
             differences.push_back({.kind = Kind::Byte,
                                    .address = address,
-                                   .left = {{}, static_cast<double>(write.image.bytes()[address])},
-                                   .right = {{}, static_cast<double>(radio.bytes()[address])}});
+                                   .left = {.number = write.image.bytes()[address]},
+                                   .right = {.number = radio.bytes()[address]}});
         }
     }
     return differences;

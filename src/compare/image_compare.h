@@ -15,7 +15,6 @@
 #include "codec/image_codec.h"
 #include "compare/difference.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::compare {
 
@@ -24,11 +23,9 @@ bool radioKeeps(std::uint16_t address);
 
 // Where `radio` does not hold what `write` left: channel fields and channels, then options,
 // then bytes by address; the left side is what was written, the right what the radio holds.
-// `written` is the codeplug the write encoded, which gives what no block carries; `texts`
-// are the words its channels hold.
+// `written` is the codeplug the write encoded, which gives what no block carries.
 std::vector<Difference> compareImages(const codec::ImageWrite& write,
                                       const codec::MemoryImage& radio,
-                                      const model::Codeplug& written,
-                                      const model::ValueTexts& texts);
+                                      const model::Codeplug& written);
 
 }  // namespace hm3300::compare

@@ -12,7 +12,6 @@
 
 #include "model/codeplug.h"
 #include "model/message.h"
-#include "model/value_texts.h"
 
 namespace hm3300::csv {
 
@@ -23,7 +22,7 @@ inline constexpr std::size_t kMaxChannelCsvSize = 1 << 20;
 // Frequencies are MHz with six decimals, the transmit frequency is given by Duplex and
 // Offset, the tones as csv/csv_tones.h describes, Mode FM (wide) or NFM (narrow), TStep the
 // channel step in kHz, Skip "S" for a channel outside the scan list, Power High or Low.
-std::string exportChannelsCsv(const model::Codeplug& codeplug, const model::ValueTexts& texts);
+std::string exportChannelsCsv(const model::Codeplug& codeplug);
 
 // A row that was skipped, or imported with a change (a name cut to six characters).
 struct RowReport {
@@ -74,7 +73,7 @@ struct CsvImportError {
 // reported in `result` and skipped; the others are imported. On an error `codeplug` and
 // `result` are left as they were.
 std::optional<CsvImportError> importChannelsCsv(std::string_view bytes, model::Codeplug& codeplug,
-                                                const model::ValueTexts& texts, CsvImport& result,
+                                                CsvImport& result,
                                                 Placement placement = Placement::AtLocations);
 
 }  // namespace hm3300::csv

@@ -6,13 +6,10 @@
 #include "csv/csv_tones.h"
 #include "csv/csv_values.h"
 #include "editor/frequency_normalization.h"
-#include "model/tone_list.h"
 
 namespace hm3300::csv {
 
 namespace {
-
-using model::ChannelField;
 
 // The channel step in kHz with two decimals: "6.25", "25.00".
 std::string stepText(int stepIndex) {
@@ -23,8 +20,8 @@ std::string stepText(int stepIndex) {
 
 // A frequency text that is no number travels as it is, so that the import names it.
 void writeFrequencies(const model::Channel& channel, ColumnValues& row) {
-    const std::string& rx = channel[ChannelField::RxFreq];
-    const std::string& tx = channel[ChannelField::TxFreq];
+    const std::string rx = model::frequencyFieldText(channel.rxFreq);
+    const std::string tx = model::frequencyFieldText(channel.txFreq);
     const auto rxHertz = hertzOf(rx);
     const auto txHertz = hertzOf(tx);
     row[Column::Frequency] = rxHertz ? megahertzText(*rxHertz) : rx;
@@ -40,34 +37,30 @@ void writeFrequencies(const model::Channel& channel, ColumnValues& row) {
     }
 }
 
-// A text the tone list lacks reaches the radio as no defined tone (the write check refuses
-// it); here it counts as no tone.
-int toneIndex(const std::string& tone, const model::ValueTexts& texts) {
-    const int index = model::ToneList::indexOf(trimmed(tone), texts.OffText);
-    return index < 0 ? 0 : index;
+// A tone that is unset or a text kept from a file reaches the radio as no tone (the write
+// check refuses it); here it counts as no tone.
+int toneIndex(const model::FieldValue<model::Tone>& tone) {
+    const model::Tone* value = tone.value();
+    return value != nullptr ? value->index() : 0;
 }
 
-// Power, bandwidth and scan as the radio is written: only the high, wide and off words
-// count as such.
-ColumnValues channelRow(int number, const model::Channel& channel, const model::ValueTexts& texts,
-                        const std::string& step) {
+// Power, bandwidth and scan as the radio is written: only high, wide and off count as such.
+ColumnValues channelRow(int number, const model::Channel& channel, const std::string& step) {
     ColumnValues row;
     row[Column::Location] = std::to_string(number);
-    row[Column::Name] = channel[ChannelField::Alias];
+    row[Column::Name] = channel.alias;
     writeFrequencies(channel, row);
-    writeToneColumns({toneIndex(channel[ChannelField::RxTone], texts),
-                      toneIndex(channel[ChannelField::TxTone], texts)},
-                     row);
-    row[Column::Mode] = channel[ChannelField::Bandwidth] == texts.WideText ? "FM" : "NFM";
+    writeToneColumns({toneIndex(channel.rxTone), toneIndex(channel.txTone)}, row);
+    row[Column::Mode] = channel.bandwidth.is(model::Bandwidth::Wide) ? "FM" : "NFM";
     row[Column::TStep] = step;
-    row[Column::Skip] = channel[ChannelField::ScanAdd] == texts.OffText ? "S" : "";
-    row[Column::Power] = channel[ChannelField::Power] == texts.HighText ? "High" : "Low";
+    row[Column::Skip] = channel.scanAdd.is(false) ? "S" : "";
+    row[Column::Power] = channel.power.is(model::Power::High) ? "High" : "Low";
     return row;
 }
 
 }  // namespace
 
-std::string exportChannelsCsv(const model::Codeplug& codeplug, const model::ValueTexts& texts) {
+std::string exportChannelsCsv(const model::Codeplug& codeplug) {
     ColumnValues header;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         header[static_cast<Column>(i)] = columnName(static_cast<Column>(i));
@@ -77,7 +70,7 @@ std::string exportChannelsCsv(const model::Codeplug& codeplug, const model::Valu
     for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
         const model::Channel& channel = codeplug.channels.row(number);
         if (channel.exists()) {
-            text += csvRecordLine(channelRow(number, channel, texts, step).all());
+            text += csvRecordLine(channelRow(number, channel, step).all());
         }
     }
     return text;

@@ -122,12 +122,11 @@ std::optional<int> locationOf(std::string_view text) {
 class RowImport {
 public:
     RowImport(const Header& header, RowRules rules, Placement placement, model::Codeplug& codeplug,
-              const model::ValueTexts& texts, CsvImport& result)
+              CsvImport& result)
         : header_(header),
           rules_(std::move(rules)),
           placement_(placement),
           codeplug_(codeplug),
-          texts_(texts),
           result_(result) {
         for (int number = model::ChannelTable::kRows; number >= 1; --number) {
             if (!codeplug.channels.row(number).exists()) {
@@ -149,7 +148,7 @@ public:
             return;
         }
         const ChannelUpdate& update = placed->update;
-        applyChannelUpdate(update, codeplug_.channels.row(placed->channel), texts_);
+        applyChannelUpdate(update, codeplug_.channels.row(placed->channel));
         ++result_.imported;
         report.skipped = false;
         if (!update.nameChanged.empty()) {
@@ -237,7 +236,6 @@ private:
     const RowRules rules_;
     const Placement placement_;
     model::Codeplug& codeplug_;
-    const model::ValueTexts& texts_;
     CsvImport& result_;
     std::map<int, int> lineOfLocation_;
     std::map<std::string, NamedRow> rowOfName_;
@@ -279,8 +277,7 @@ int CsvImport::skipped() const {
 }
 
 std::optional<CsvImportError> importChannelsCsv(std::string_view bytes, model::Codeplug& codeplug,
-                                                const model::ValueTexts& texts, CsvImport& result,
-                                                Placement placement) {
+                                                CsvImport& result, Placement placement) {
     std::vector<CsvRecord> records;
     if (const auto error = parseCsvRecords(bytes, records)) {
         return CsvImportError{error->message};
@@ -299,7 +296,7 @@ std::optional<CsvImportError> importChannelsCsv(std::string_view bytes, model::C
     }
     model::Codeplug imported = codeplug;
     CsvImport outcome;
-    RowImport rows(*header, std::move(*rules), placement, imported, texts, outcome);
+    RowImport rows(*header, std::move(*rules), placement, imported, outcome);
     for (std::size_t i = 1; i < records.size(); ++i) {
         rows.importRow(records[i]);
     }

@@ -8,16 +8,13 @@
 #include "file/utf8_text.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
-#include "model/tone_list.h"
 
 namespace hm3300::csv {
 
 namespace {
 
 namespace TextId = model::TextId;
-using model::ChannelField;
 using model::Message;
-using model::ValueKind;
 
 // Hertz in one unit of the editor's frequencies.
 constexpr std::int64_t kHertzPerUnit = 10;
@@ -36,8 +33,8 @@ Message notMegahertz(const ColumnValues& row, Column column) {
 }
 
 // The frequency on the raster, when it lies in one of the bands.
-std::optional<std::string> normalized(editor::TypedFrequency frequency, Direction direction,
-                                      const RowRules& rules, Message& problem) {
+std::optional<model::Frequency> normalized(editor::TypedFrequency frequency, Direction direction,
+                                           const RowRules& rules, Message& problem) {
     for (const model::BandRange& band : rules.bands) {
         if (editor::withinBand(frequency, band)) {
             return editor::normalizedFrequency(frequency, band, rules.step);
@@ -96,23 +93,23 @@ std::optional<editor::TypedFrequency> transmitFrequency(const ColumnValues& row,
     return std::nullopt;
 }
 
-std::optional<ValueKind> bandwidthOf(const ColumnValues& row, Message& problem) {
+std::optional<model::Bandwidth> bandwidthOf(const ColumnValues& row, Message& problem) {
     if (sameWord(row[Column::Mode], "FM")) {
-        return ValueKind::Wide;
+        return model::Bandwidth::Wide;
     }
     if (sameWord(row[Column::Mode], "NFM")) {
-        return ValueKind::Narrow;
+        return model::Bandwidth::Narrow;
     }
     problem = {TextId::NotAMode, {columnValue(row, Column::Mode)}};
     return std::nullopt;
 }
 
-std::optional<ValueKind> scanAddOf(const ColumnValues& row, Message& problem) {
+std::optional<bool> scanAddOf(const ColumnValues& row, Message& problem) {
     if (trimmed(row[Column::Skip]).empty()) {
-        return ValueKind::On;
+        return true;
     }
     if (sameWord(row[Column::Skip], "S")) {
-        return ValueKind::Off;
+        return false;
     }
     problem = {TextId::NotASkip, {columnValue(row, Column::Skip)}};
     return std::nullopt;
@@ -139,12 +136,12 @@ bool isLowWattage(std::string_view text) {
     return watts.empty() || watts == "1";
 }
 
-ValueKind powerOf(std::string_view text) {
+model::Power powerOf(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find("low") != std::string::npos || isLowWattage(text) ? ValueKind::Low
-                                                                        : ValueKind::High;
+    return lower.find("low") != std::string::npos || isLowWattage(text) ? model::Power::Low
+                                                                        : model::Power::High;
 }
 
 bool readName(const ColumnValues& row, ChannelUpdate& update, Message& problem) {
@@ -180,7 +177,7 @@ std::optional<ChannelUpdate> readChannelRow(const ColumnValues& row, const RowRu
     if (!rxText) {
         return std::nullopt;
     }
-    update.rxFreq = std::move(*rxText);
+    update.rxFreq = *rxText;
     if (carries(Column::Duplex)) {
         const auto tx = transmitFrequency(row, *rx, rules, problem);
         if (!tx || !(update.txFreq = normalized(*tx, Direction::Transmit, rules, problem))) {
@@ -205,32 +202,30 @@ std::optional<ChannelUpdate> readChannelRow(const ColumnValues& row, const RowRu
     return update;
 }
 
-void applyChannelUpdate(const ChannelUpdate& update, model::Channel& channel,
-                        const model::ValueTexts& texts) {
-    const bool fresh = !channel.exists() || channel[ChannelField::RxTone].empty();
-    channel[ChannelField::RxFreq] = update.rxFreq;
+void applyChannelUpdate(const ChannelUpdate& update, model::Channel& channel) {
+    const bool fresh = !channel.exists() || !channel.rxTone.isSet();
+    channel.rxFreq = update.rxFreq;
     if (fresh) {
-        channel.fillNewChannelDefaults(texts);
+        channel.fillNewChannelDefaults();
     }
     if (update.txFreq) {
-        channel[ChannelField::TxFreq] = *update.txFreq;
+        channel.txFreq = *update.txFreq;
     }
     if (update.tones) {
-        channel[ChannelField::RxTone] = model::ToneList::text(update.tones->rx, texts.OffText);
-        channel[ChannelField::RxCode] = std::to_string(update.tones->rx);
-        channel[ChannelField::TxTone] = model::ToneList::text(update.tones->tx, texts.OffText);
-        channel[ChannelField::TxCode] = std::to_string(update.tones->tx);
+        channel.rxTone = *model::Tone::fromIndex(update.tones->rx);
+        channel.txTone = *model::Tone::fromIndex(update.tones->tx);
     }
-    const auto setWord = [&](ChannelField field, const std::optional<ValueKind>& kind) {
-        if (kind) {
-            channel[field] = texts.text(*kind);
-        }
-    };
-    setWord(ChannelField::Bandwidth, update.bandwidth);
-    setWord(ChannelField::ScanAdd, update.scanAdd);
-    setWord(ChannelField::Power, update.power);
+    if (update.bandwidth) {
+        channel.bandwidth = *update.bandwidth;
+    }
+    if (update.scanAdd) {
+        channel.scanAdd = *update.scanAdd;
+    }
+    if (update.power) {
+        channel.power = *update.power;
+    }
     if (update.alias) {
-        channel[ChannelField::Alias] = *update.alias;
+        channel.alias = *update.alias;
     }
 }
 

@@ -12,7 +12,6 @@
 #include "editor/frequency_normalization.h"
 #include "model/channel.h"
 #include "model/message.h"
-#include "model/value_texts.h"
 
 namespace hm3300::csv {
 
@@ -27,12 +26,12 @@ struct RowRules {
 
 // The values a row sets; those it does not carry are empty.
 struct ChannelUpdate {
-    std::string rxFreq;
-    std::optional<std::string> txFreq;
+    model::Frequency rxFreq;
+    std::optional<model::Frequency> txFreq;
     std::optional<ChannelTones> tones;
-    std::optional<model::ValueKind> bandwidth;
-    std::optional<model::ValueKind> scanAdd;
-    std::optional<model::ValueKind> power;
+    std::optional<model::Bandwidth> bandwidth;
+    std::optional<bool> scanAdd;
+    std::optional<model::Power> power;
     std::optional<std::string> alias;
     // Set when the name had to change, to what the radio can show or to six characters:
     // what became of it.
@@ -46,7 +45,6 @@ std::optional<ChannelUpdate> readChannelRow(const ColumnValues& row, const RowRu
 
 // Sets `channel` to `update`. A channel without a receive frequency, or one still waiting
 // for its defaults, first gets the grid's new-channel defaults.
-void applyChannelUpdate(const ChannelUpdate& update, model::Channel& channel,
-                        const model::ValueTexts& texts);
+void applyChannelUpdate(const ChannelUpdate& update, model::Channel& channel);
 
 }  // namespace hm3300::csv

@@ -6,8 +6,6 @@ namespace hm3300::editor {
 
 namespace {
 
-using model::ChannelField;
-
 // The limits of band 1's receive range, which the auto add sequence starts from and wraps
 // to.
 std::optional<model::BandRange> sequenceRange(const model::Codeplug& codeplug, EditError& error) {
@@ -20,16 +18,16 @@ std::optional<model::BandRange> sequenceRange(const model::Codeplug& codeplug, E
 }
 
 // A new channel at `frequency` in row `row`, replacing whatever the row held.
-std::optional<EditError> placeChannel(model::Codeplug& codeplug, const model::ValueTexts& texts,
-                                      int row, TypedFrequency frequency) {
+std::optional<EditError> placeChannel(model::Codeplug& codeplug, int row,
+                                      TypedFrequency frequency) {
     EditError error;
     const auto raster = editingRaster(codeplug, error);
     if (!raster) {
         return error;
     }
     model::Channel& channel = codeplug.channels.row(row);
-    channel[ChannelField::RxFreq] = normalizedFrequency(frequency, raster->band, raster->step);
-    channel.fillNewChannelDefaults(texts);
+    channel.rxFreq = normalizedFrequency(frequency, raster->band, raster->step);
+    channel.fillNewChannelDefaults();
     return std::nullopt;
 }
 
@@ -47,13 +45,14 @@ AutoAddStep addedStep(int row) {
 
 // One step above the channel in `currentLine`, into the row below it; above the top of
 // band 1 the sequence starts again at its bottom.
-AutoAddStep addStep(EditState& state, model::Codeplug& codeplug, const model::ValueTexts& texts) {
+AutoAddStep addStep(EditState& state, model::Codeplug& codeplug) {
     EditError error;
     const auto range = sequenceRange(codeplug, error);
     if (!range) {
         return failedStep(error);
     }
-    const std::string& current = codeplug.channels.row(state.currentLine)[ChannelField::RxFreq];
+    const std::string current =
+        model::frequencyFieldText(codeplug.channels.row(state.currentLine).rxFreq);
     auto frequency = parseFrequency(current);
     if (!frequency) {
         return failedStep({EditError::Kind::UnreadableFrequency, current});
@@ -62,7 +61,7 @@ AutoAddStep addStep(EditState& state, model::Codeplug& codeplug, const model::Va
     if (frequency->units > range->upper.units) {
         frequency = TypedFrequency{range->lower.units};
     }
-    if (auto failed = placeChannel(codeplug, texts, state.currentLine + 1, *frequency)) {
+    if (auto failed = placeChannel(codeplug, state.currentLine + 1, *frequency)) {
         return failedStep(*failed);
     }
     ++state.currentLine;
@@ -70,15 +69,14 @@ AutoAddStep addStep(EditState& state, model::Codeplug& codeplug, const model::Va
 }
 
 // The channel at the bottom of band 1 in the empty row `currentLine`.
-AutoAddStep startSequence(const EditState& state, model::Codeplug& codeplug,
-                          const model::ValueTexts& texts) {
+AutoAddStep startSequence(const EditState& state, model::Codeplug& codeplug) {
     EditError error;
     const auto range = sequenceRange(codeplug, error);
     if (!range) {
         return failedStep(error);
     }
     if (auto failed =
-            placeChannel(codeplug, texts, state.currentLine, TypedFrequency{range->lower.units})) {
+            placeChannel(codeplug, state.currentLine, TypedFrequency{range->lower.units})) {
         return failedStep(*failed);
     }
     return addedStep(state.currentLine);
@@ -86,37 +84,36 @@ AutoAddStep startSequence(const EditState& state, model::Codeplug& codeplug,
 
 }  // namespace
 
-AutoAddStep pressAutoAdd(EditState& state, model::Codeplug& codeplug,
-                         const model::ValueTexts& texts) {
+AutoAddStep pressAutoAdd(EditState& state, model::Codeplug& codeplug) {
     state.skipNextToggle = true;
     const model::Channel& channel = codeplug.channels.row(state.currentLine);
     EditOutcome committed;
     if (editPending(state, codeplug.channels)) {
         // A channel typed but not committed yet is only committed by this press.
-        const bool typedChannel = channel.exists() && channel[ChannelField::RxTone].empty();
-        committed = commitEdit(state, codeplug, texts);
-        state.frequencyTyped = state.frequencyTyped && committed.error.has_value();
+        const std::string* typedReceive = state.typedInto(GridColumn::RxFreq, state.currentLine);
+        const bool receive = typedReceive != nullptr ? !typedReceive->empty() : channel.exists();
+        const bool typedChannel = receive && !channel.rxTone.isSet();
+        committed = commitEdit(state, codeplug);
         if (committed.error || typedChannel) {
             return {committed, std::nullopt};
         }
     }
     AutoAddStep step;
     if (!channel.exists()) {
-        step = startSequence(state, codeplug, texts);
+        step = startSequence(state, codeplug);
     } else if (!autoAddFinished(state)) {
-        step = addStep(state, codeplug, texts);
+        step = addStep(state, codeplug);
     }
     step.moves = std::move(committed.moves);
     return step;
 }
 
-AutoAddStep repeatAutoAdd(EditState& state, model::Codeplug& codeplug,
-                          const model::ValueTexts& texts) {
+AutoAddStep repeatAutoAdd(EditState& state, model::Codeplug& codeplug) {
     state.skipNextToggle = true;
     if (autoAddFinished(state)) {
         return {};
     }
-    return addStep(state, codeplug, texts);
+    return addStep(state, codeplug);
 }
 
 bool autoAddFinished(const EditState& state) {

@@ -13,7 +13,6 @@
 #include "editor/edit_state.h"
 #include "editor/frequency_normalization.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::editor {
 
@@ -28,11 +27,9 @@ struct AutoAddStep : EditOutcome {
 };
 
 // The press of the button.
-AutoAddStep pressAutoAdd(EditState& state, model::Codeplug& codeplug,
-                         const model::ValueTexts& texts);
+AutoAddStep pressAutoAdd(EditState& state, model::Codeplug& codeplug);
 // Each repeat while the button is held.
-AutoAddStep repeatAutoAdd(EditState& state, model::Codeplug& codeplug,
-                          const model::ValueTexts& texts);
+AutoAddStep repeatAutoAdd(EditState& state, model::Codeplug& codeplug);
 
 // Row 128 is filled: further repeats add nothing.
 bool autoAddFinished(const EditState& state);

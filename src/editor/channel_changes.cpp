@@ -2,7 +2,6 @@
 
 #include "editor/cell_key_filters.h"
 #include "editor/channel_commit.h"
-#include "editor/channel_values.h"
 
 namespace hm3300::editor {
 
@@ -10,45 +9,33 @@ namespace {
 
 using model::Channel;
 using model::ChannelField;
-using model::ValueKind;
 
 // Offsets lie below this; a larger one leaves every band.
 constexpr FrequencyUnits kOffsetLimit = 1000 * kUnitsPerMHz;
 
-ValueKind switchValue(bool on) {
-    return on ? ValueKind::On : ValueKind::Off;
+template <class T>
+void setIfGiven(model::FieldValue<T>& field, const std::optional<T>& value) {
+    if (value) {
+        field = *value;
+    }
 }
 
-// The fields that take a word or a tone, and the alias.
-void applyFieldValues(Channel& channel, const ChannelChanges& changes,
-                      const model::ValueTexts& texts) {
-    const auto setWord = [&](ChannelField field, const std::optional<ValueKind>& value) {
-        if (value) {
-            setValueWord(channel, field, *value, texts);
-        }
-    };
-    const auto setSwitch = [&](ChannelField field, const std::optional<bool>& on) {
-        if (on) {
-            setValueWord(channel, field, switchValue(*on), texts);
-        }
-    };
-    setWord(ChannelField::Power, changes.power);
-    setWord(ChannelField::Bandwidth, changes.bandwidth);
-    setSwitch(ChannelField::ScanAdd, changes.scanAdd);
-    setSwitch(ChannelField::Dtmf, changes.dtmf);
-    setSwitch(ChannelField::PttId, changes.pttId);
-    setSwitch(ChannelField::TailElim, changes.tailElim);
-    setSwitch(ChannelField::Vox, changes.vox);
-    setSwitch(ChannelField::BusyLock, changes.busyLock);
-    setWord(ChannelField::VoiceMode, changes.voiceMode);
-    if (changes.rxTone) {
-        setTone(channel, ChannelField::RxTone, *changes.rxTone, texts);
-    }
-    if (changes.txTone) {
-        setTone(channel, ChannelField::TxTone, *changes.txTone, texts);
-    }
+// The fields that take a value, and the alias. The codes files keep beside the tones
+// follow the tones.
+void applyFieldValues(Channel& channel, const ChannelChanges& changes) {
+    setIfGiven(channel.power, changes.power);
+    setIfGiven(channel.bandwidth, changes.bandwidth);
+    setIfGiven(channel.scanAdd, changes.scanAdd);
+    setIfGiven(channel.dtmf, changes.dtmf);
+    setIfGiven(channel.pttId, changes.pttId);
+    setIfGiven(channel.tailElim, changes.tailElim);
+    setIfGiven(channel.vox, changes.vox);
+    setIfGiven(channel.busyLock, changes.busyLock);
+    setIfGiven(channel.voiceMode, changes.voiceMode);
+    setIfGiven(channel.rxTone, changes.rxTone);
+    setIfGiven(channel.txTone, changes.txTone);
     if (changes.alias) {
-        channel[ChannelField::Alias] = filterAlias(*changes.alias);
+        channel.alias = filterAlias(*changes.alias);
     }
 }
 
@@ -57,30 +44,22 @@ void applyFieldValues(Channel& channel, const ChannelChanges& changes,
 std::optional<RefusedChannel> applyOffset(Channel& channel, int row, FrequencyUnits offset,
                                           const EditingRaster& raster) {
     if (offset == 0) {
-        channel[ChannelField::TxFreq] = channel[ChannelField::RxFreq];
+        channel.txFreq = channel.rxFreq;
         return std::nullopt;
     }
-    const auto receive = channelFrequency(channel, ChannelField::RxFreq);
-    if (!receive) {
+    const model::Frequency* receive = channel.rxFreq.value();
+    if (receive == nullptr) {
         return RefusedChannel{row, RefusedChannel::Reason::UnreadableReceive,
-                              channel[ChannelField::RxFreq]};
+                              model::frequencyFieldText(channel.rxFreq)};
     }
     const FrequencyUnits transmit = receive->units + offset;
     const TypedFrequency typed = typedFrequency(transmit);
     if (!withinBand(typed, raster.band)) {
         return RefusedChannel{row, RefusedChannel::Reason::TransmitOutsideBand,
-                              frequencyText(transmit)};
+                              model::frequencyText({transmit})};
     }
-    channel[ChannelField::TxFreq] = normalizedFrequency(typed, raster.band, raster.step);
+    channel.txFreq = normalizedFrequency(typed, raster.band, raster.step);
     return std::nullopt;
-}
-
-// The typed transmit frequency, committed as the grid commits it.
-EditOutcome applyTransmitFrequency(model::Codeplug& codeplug, int row, const std::string& text,
-                                   const model::ValueTexts& texts) {
-    codeplug.channels.row(row)[ChannelField::TxFreq] = text;
-    const EditState state{.currentLine = row, .editColumn = GridColumn::TxFreq};
-    return commitEdit(state, codeplug, texts);
 }
 
 }  // namespace
@@ -99,7 +78,7 @@ std::optional<FrequencyUnits> parseOffset(std::string_view text) {
 }
 
 ChangesOutcome applyChannelChanges(model::Codeplug& codeplug, std::span<const int> rows,
-                                   const ChannelChanges& changes, const model::ValueTexts& texts) {
+                                   const ChannelChanges& changes) {
     ChangesOutcome outcome;
     std::optional<EditingRaster> raster;
     if (changes.txOffset) {
@@ -120,7 +99,9 @@ ChangesOutcome applyChannelChanges(model::Codeplug& codeplug, std::span<const in
         }
         const Channel before = channel;
         if (changes.txFreq) {
-            EditOutcome committed = applyTransmitFrequency(edited, row, *changes.txFreq, texts);
+            // Committed as the grid commits the typed text.
+            EditOutcome committed =
+                setFrequency(edited, row, ChannelField::TxFreq, *changes.txFreq);
             if (committed.error) {
                 outcome.error = committed.error;
                 return outcome;
@@ -128,7 +109,7 @@ ChangesOutcome applyChannelChanges(model::Codeplug& codeplug, std::span<const in
             outcome.moves.insert(outcome.moves.end(), committed.moves.begin(),
                                  committed.moves.end());
         }
-        applyFieldValues(channel, changes, texts);
+        applyFieldValues(channel, changes);
         if (changes.txOffset) {
             if (auto refused = applyOffset(channel, row, *changes.txOffset, *raster)) {
                 outcome.refused.push_back(std::move(*refused));

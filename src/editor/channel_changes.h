@@ -12,22 +12,21 @@
 
 #include "editor/frequency_normalization.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::editor {
 
 struct ChannelChanges {
-    std::optional<model::ValueKind> power = std::nullopt;      // High or Low
-    std::optional<model::ValueKind> bandwidth = std::nullopt;  // Wide or Narrow
+    std::optional<model::Power> power = std::nullopt;
+    std::optional<model::Bandwidth> bandwidth = std::nullopt;
     std::optional<bool> scanAdd = std::nullopt;
     std::optional<bool> dtmf = std::nullopt;
     std::optional<bool> pttId = std::nullopt;
     std::optional<bool> tailElim = std::nullopt;
     std::optional<bool> vox = std::nullopt;
     std::optional<bool> busyLock = std::nullopt;
-    std::optional<model::ValueKind> voiceMode = std::nullopt;  // Off, Compander or Scrambler
-    std::optional<int> rxTone = std::nullopt;                  // tone list indexes
-    std::optional<int> txTone = std::nullopt;
+    std::optional<model::VoiceMode> voiceMode = std::nullopt;
+    std::optional<model::Tone> rxTone = std::nullopt;
+    std::optional<model::Tone> txTone = std::nullopt;
     // The transmit frequency as the receive frequency and this offset give it (0 for
     // simplex), put on the raster as a typed frequency is. An offset that would take a
     // channel out of the band being edited is refused for that channel.
@@ -73,8 +72,8 @@ struct ChangesOutcome {
 // 1000 MHz and is kept to 10 Hz.
 std::optional<FrequencyUnits> parseOffset(std::string_view text);
 
-// Applies `changes` to the channels of `rows` (1 to 128), in the words of `texts`.
+// Applies `changes` to the channels of `rows` (1 to 128).
 ChangesOutcome applyChannelChanges(model::Codeplug& codeplug, std::span<const int> rows,
-                                   const ChannelChanges& changes, const model::ValueTexts& texts);
+                                   const ChannelChanges& changes);
 
 }  // namespace hm3300::editor

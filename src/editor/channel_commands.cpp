@@ -8,16 +8,15 @@ namespace hm3300::editor {
 
 namespace {
 
-EditOutcome moveChannel(EditState& state, model::Codeplug& codeplug, const model::ValueTexts& texts,
-                        int offset) {
-    EditOutcome committed = commitEdit(state, codeplug, texts);
+EditOutcome moveChannel(EditState& state, model::Codeplug& codeplug, int offset) {
+    EditOutcome committed = commitEdit(state, codeplug);
     if (committed.error) {
         return committed;
     }
     const int from = state.currentLine;
     const int to = from + offset;
     const bool movable = state.editColumn > GridColumn::Label &&
-                         !gridCellText(codeplug.channels, state.editColumn, from).empty();
+                         gridCellFilled(codeplug.channels, state.editColumn, from);
     if (movable && to >= 1 && to <= model::ChannelTable::kRows) {
         std::swap(codeplug.channels.row(from), codeplug.channels.row(to));
         state.currentLine = to;
@@ -27,14 +26,12 @@ EditOutcome moveChannel(EditState& state, model::Codeplug& codeplug, const model
 
 }  // namespace
 
-EditOutcome moveChannelUp(EditState& state, model::Codeplug& codeplug,
-                          const model::ValueTexts& texts) {
-    return moveChannel(state, codeplug, texts, -1);
+EditOutcome moveChannelUp(EditState& state, model::Codeplug& codeplug) {
+    return moveChannel(state, codeplug, -1);
 }
 
-EditOutcome moveChannelDown(EditState& state, model::Codeplug& codeplug,
-                            const model::ValueTexts& texts) {
-    return moveChannel(state, codeplug, texts, +1);
+EditOutcome moveChannelDown(EditState& state, model::Codeplug& codeplug) {
+    return moveChannel(state, codeplug, +1);
 }
 
 void deleteChannel(const EditState& state, model::ChannelTable& channels) {

@@ -8,7 +8,6 @@
 #include "editor/edit_state.h"
 #include "editor/frequency_normalization.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::editor {
 
@@ -16,10 +15,8 @@ namespace hm3300::editor {
 // follows it with `currentLine`. The swap needs a cell in the column last clicked: with
 // the alias column chosen, a channel without an alias stays where it is; with ">>" chosen
 // even an empty row moves. Nothing moves beyond row 1 (128) or when the commit fails.
-EditOutcome moveChannelUp(EditState& state, model::Codeplug& codeplug,
-                          const model::ValueTexts& texts);
-EditOutcome moveChannelDown(EditState& state, model::Codeplug& codeplug,
-                            const model::ValueTexts& texts);
+EditOutcome moveChannelUp(EditState& state, model::Codeplug& codeplug);
+EditOutcome moveChannelDown(EditState& state, model::Codeplug& codeplug);
 
 // Empties all sixteen fields of the current channel, without asking and without a commit.
 void deleteChannel(const EditState& state, model::ChannelTable& channels);

@@ -16,7 +16,7 @@ EditOutcome commitFrequencies(int row, model::Codeplug& codeplug,
     const model::Channel before = channel;
     EditOutcome outcome;
     for (ChannelField field : fields) {
-        if (channel[field].empty()) {
+        if (!channel.frequency(field).isSet()) {
             continue;
         }
         EditOutcome normalized = normalizeFrequency(codeplug, row, field);
@@ -26,52 +26,83 @@ EditOutcome commitFrequencies(int row, model::Codeplug& codeplug,
         }
         outcome.moves.insert(outcome.moves.end(), normalized.moves.begin(), normalized.moves.end());
     }
-    if (channel[ChannelField::TxFreq].empty()) {
-        channel[ChannelField::TxFreq] = channel[ChannelField::RxFreq];
+    if (!channel.txFreq.isSet()) {
+        channel.txFreq = channel.rxFreq;
     }
     return outcome;
 }
 
 // Empties a channel without a receive frequency, or completes a new one. Returns nothing
 // when the channel is an existing one.
-std::optional<EditOutcome> finishIncompleteChannel(int row, model::Codeplug& codeplug,
-                                                   const model::ValueTexts& texts) {
+std::optional<EditOutcome> finishIncompleteChannel(int row, model::Codeplug& codeplug) {
     model::Channel& channel = codeplug.channels.row(row);
     if (!channel.exists()) {
         channel.clear();
         return EditOutcome{};
     }
-    if (!channel[ChannelField::RxTone].empty()) {
+    if (channel.rxTone.isSet()) {
         return std::nullopt;
     }
     EditOutcome outcome = normalizeFrequency(codeplug, row, ChannelField::RxFreq);
     if (!outcome.error) {
-        channel.fillNewChannelDefaults(texts);
+        channel.fillNewChannelDefaults();
     }
     return outcome;
 }
 
 }  // namespace
 
-EditOutcome commitEdit(const EditState& state, model::Codeplug& codeplug,
-                       const model::ValueTexts& texts) {
-    if (auto finished = finishIncompleteChannel(state.currentLine, codeplug, texts)) {
+EditOutcome commitField(int row, std::optional<ChannelField> field, model::Codeplug& codeplug) {
+    if (auto finished = finishIncompleteChannel(row, codeplug)) {
         return *finished;
     }
-    const auto field = fieldOfColumn(state.editColumn);
     if (field == ChannelField::RxFreq || field == ChannelField::TxFreq) {
-        return commitFrequencies(state.currentLine, codeplug, {*field});
+        return commitFrequencies(row, codeplug, {*field});
     }
     return {};
 }
 
-bool editPending(const EditState& state, const model::ChannelTable& channels) {
-    const model::Channel& channel = channels.row(state.currentLine);
-    return state.frequencyTyped || (channel.exists() && channel[ChannelField::RxTone].empty());
+EditOutcome commitEdit(EditState& state, model::Codeplug& codeplug) {
+    const auto typedField =
+        state.typedFrequency ? fieldOfColumn(state.typedFrequency->column) : std::nullopt;
+    if (typedField != ChannelField::RxFreq && typedField != ChannelField::TxFreq) {
+        state.typedFrequency.reset();  // only a frequency field is typed into
+        return commitField(state.currentLine, fieldOfColumn(state.editColumn), codeplug);
+    }
+    const EditState::TypedFrequency& typed = *state.typedFrequency;
+    EditOutcome outcome = setFrequency(codeplug, typed.row, *typedField, typed.text);
+    if (!outcome.error) {
+        state.typedFrequency.reset();
+    }
+    return outcome;
 }
 
-EditOutcome commitChannel(int row, model::Codeplug& codeplug, const model::ValueTexts& texts) {
-    if (auto finished = finishIncompleteChannel(row, codeplug, texts)) {
+EditOutcome setFrequency(model::Codeplug& codeplug, int row, ChannelField field,
+                         std::string_view typed) {
+    model::Channel& channel = codeplug.channels.row(row);
+    const model::Channel before = channel;
+    channel.frequency(field) = model::frequencyFieldOf(typed);
+    EditOutcome outcome = commitField(row, field, codeplug);
+    if (outcome.error) {
+        channel = before;
+    }
+    return outcome;
+}
+
+void setTone(model::ChannelTable& channels, int row, ChannelField field, model::Tone tone) {
+    model::Channel& channel = channels.row(row);
+    if (channel.exists()) {
+        channel.tone(field) = tone;
+    }
+}
+
+bool editPending(const EditState& state, const model::ChannelTable& channels) {
+    const model::Channel& channel = channels.row(state.currentLine);
+    return state.typedFrequency || (channel.exists() && !channel.rxTone.isSet());
+}
+
+EditOutcome commitChannel(int row, model::Codeplug& codeplug) {
+    if (auto finished = finishIncompleteChannel(row, codeplug)) {
         return *finished;
     }
     return commitFrequencies(row, codeplug, {ChannelField::RxFreq, ChannelField::TxFreq});

@@ -7,8 +7,6 @@ namespace hm3300::editor {
 
 namespace {
 
-using model::ChannelField;
-
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -37,9 +35,9 @@ bool channelMatches(const model::Channel& channel, std::string_view query) {
     const auto startsWithQuery = [query](const std::string& text) {
         return text.starts_with(query);
     };
-    return startsWithQuery(channel[ChannelField::RxFreq]) ||
-           startsWithQuery(channel[ChannelField::TxFreq]) ||
-           upperCase(channel[ChannelField::Alias]).find(upperCase(query)) != std::string::npos;
+    return startsWithQuery(model::frequencyFieldText(channel.rxFreq)) ||
+           startsWithQuery(model::frequencyFieldText(channel.txFreq)) ||
+           upperCase(channel.alias).find(upperCase(query)) != std::string::npos;
 }
 
 std::optional<int> findChannel(const model::ChannelTable& channels, std::string_view query,

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/channel_values.h"
 #include "model/tone_list.h"
 
 namespace hm3300::editor {
@@ -14,7 +13,6 @@ namespace hm3300::editor {
 namespace {
 
 using model::Channel;
-using model::ChannelField;
 using model::ChannelTable;
 
 // What a channel is sorted by: the values compare after `last`, which puts a channel
@@ -30,26 +28,22 @@ struct SortValue {
     bool operator<(const SortValue& other) const { return tie() < other.tie(); }
 };
 
-// A tone the list does not hold sorts after every tone it holds.
-int toneOrder(const Channel& channel, ChannelField field) {
-    return toneIndexOfText(channel[field]).value_or(model::ToneList::kSize);
+// A tone field without a tone of the list (unset, or a file's text) sorts after every tone.
+int toneOrder(const model::FieldValue<model::Tone>& tone) {
+    return tone.value() != nullptr ? tone.value()->index() : model::ToneList::kSize;
 }
 
 SortValue sortValue(const Channel& channel, SortKey key) {
     switch (key) {
         case SortKey::RxFreq: {
-            const auto frequency = channelFrequency(channel, ChannelField::RxFreq);
-            return {!frequency, frequency ? frequency->units : 0, 0, {}};
+            const model::Frequency* frequency = channel.rxFreq.value();
+            return {frequency == nullptr, frequency != nullptr ? frequency->units : 0, 0, {}};
         }
         case SortKey::Alias: {
-            const std::string& alias = channel[ChannelField::Alias];
-            return {alias.empty(), 0, 0, alias};
+            return {channel.alias.empty(), 0, 0, channel.alias};
         }
         case SortKey::Tone:
-            return {false,
-                    toneOrder(channel, ChannelField::RxTone),
-                    toneOrder(channel, ChannelField::TxTone),
-                    {}};
+            return {false, toneOrder(channel.rxTone), toneOrder(channel.txTone), {}};
     }
     return {};
 }

@@ -74,18 +74,4 @@ bool EditHistory::differsFromSaved(const model::Codeplug& codeplug) const {
     return codeplug.channels != savedChannels_ || codeplug.settings != savedSettings_;
 }
 
-void EditHistory::rewriteChannels(const std::function<void(model::Channel&)>& rewrite) {
-    for (model::ChannelTable* table : {&channels_, &savedChannels_}) {
-        for (int row = 1; row <= model::ChannelTable::kRows; ++row) {
-            rewrite(table->row(row));
-        }
-    }
-    for (Step& step : steps_) {
-        for (ChannelChange& change : step.channels) {
-            rewrite(change.before);
-            rewrite(change.after);
-        }
-    }
-}
-
 }  // namespace hm3300::editor

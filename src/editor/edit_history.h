@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,10 +39,6 @@ public:
     void markSaved(const model::Codeplug& codeplug);
     // The channels or the radio settings differ from the state last saved.
     bool differsFromSaved(const model::Codeplug& codeplug) const;
-
-    // A change that is no step of the operator's, such as the words of another language,
-    // made to every state kept.
-    void rewriteChannels(const std::function<void(model::Channel&)>& rewrite);
 
 private:
     struct ChannelChange {

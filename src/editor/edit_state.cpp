@@ -13,14 +13,15 @@ int columnOfField(model::ChannelField field) {
     return static_cast<int>(field) + GridColumn::RxFreq;
 }
 
-std::string gridCellText(const model::ChannelTable& channels, int column, int row) {
-    if (column == GridColumn::Label) {
-        return model::ChannelTable::rowLabel(row);
-    }
-    if (const auto field = fieldOfColumn(column)) {
-        return channels.row(row)[*field];
-    }
-    return ">>";
+const std::string* EditState::typedInto(int column, int row) const {
+    return typedFrequency && column == typedFrequency->column && row == typedFrequency->row
+               ? &typedFrequency->text
+               : nullptr;
+}
+
+bool gridCellFilled(const model::ChannelTable& channels, int column, int row) {
+    const auto field = fieldOfColumn(column);
+    return !field || channels.row(row).hasField(*field);
 }
 
 }  // namespace hm3300::editor

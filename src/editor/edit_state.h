@@ -36,10 +36,18 @@ struct EditState {
     // The next arrival on a switch column leaves it alone: the program or the keyboard
     // moved there, the operator did not click it.
     bool skipNextToggle = false;
-    // A frequency was typed into the cell being edited since its last commit. The file and
-    // radio commands commit only such an edit, so that a channel the operator did not touch
-    // is never moved into the band being edited.
-    bool frequencyTyped = false;
+    // What is typed into a frequency field and not yet committed; the document holds only
+    // committed values. The file and radio commands commit only such an edit, so that a
+    // channel the operator did not touch is never moved into the band being edited.
+    struct TypedFrequency {
+        int row = 1;
+        int column = GridColumn::RxFreq;
+        std::string text;
+    };
+    std::optional<TypedFrequency> typedFrequency{};
+
+    // The text typed into cell (`column`, `row`), if it is the cell being typed into.
+    const std::string* typedInto(int column, int row) const;
 };
 
 // The field shown in grid column 1 to 10; nothing for the label and ">>" columns.
@@ -47,7 +55,8 @@ std::optional<model::ChannelField> fieldOfColumn(int column);
 // The grid column that shows a visible field.
 int columnOfField(model::ChannelField field);
 
-// What cell (column, row) shows: "001" ... "128", a field, or ">>".
-std::string gridCellText(const model::ChannelTable& channels, int column, int row);
+// Whether cell (column, row) shows anything: the label and ">>" always do, a field when it
+// is set.
+bool gridCellFilled(const model::ChannelTable& channels, int column, int row);
 
 }  // namespace hm3300::editor

@@ -15,23 +15,11 @@ constexpr FrequencyUnits kRasterRise = 5;
 constexpr FrequencyUnits kUnroundedFrom = 550 * kUnitsPerMHz;
 // More MHz digits than this lie above every band; the count only has to stay above them.
 constexpr std::size_t kMaxWholeDigits = 9;
-constexpr std::size_t kNormalizedLength = 9;
-constexpr std::size_t kMaxPadding = 6;
 
 constexpr std::array<FrequencyUnits, 5> kSteps{500, 625, 1000, 1250, 2500};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// `units` (not negative) with the decimals it needs: "435.00625", "470.".
-std::string decimalText(FrequencyUnits units) {
-    std::string text = std::to_string(units / kUnitsPerMHz);
-    std::string fraction = std::to_string(kUnitsPerMHz + units % kUnitsPerMHz).substr(1);
-    while (!fraction.empty() && fraction.back() == '0') {
-        fraction.pop_back();
-    }
-    return text + "." + fraction;
 }
 
 // Digits cut off below 100 Hz put a frequency at the upper limit above it.
@@ -91,8 +79,8 @@ bool withinBand(TypedFrequency frequency, model::BandRange band) {
     return band.includes(model::Frequency{frequency.units}) && !cutAtUpperLimit(frequency, band);
 }
 
-std::string normalizedFrequency(TypedFrequency frequency, model::BandRange band,
-                                FrequencyUnits step) {
+model::Frequency normalizedFrequency(TypedFrequency frequency, model::BandRange band,
+                                     FrequencyUnits step) {
     if (band.lower.units > frequency.units) {
         frequency = {band.lower.units, false};
     }
@@ -104,23 +92,11 @@ std::string normalizedFrequency(TypedFrequency frequency, model::BandRange band,
     while (units < kUnroundedFrom && units % kRasterA != 0 && units % kRasterB != 0) {
         units += kRasterRise;
     }
-    return frequencyText(units);
+    return model::Frequency{units};
 }
 
 TypedFrequency typedFrequency(FrequencyUnits units) {
     return {units - units % kTypedResolution, units % kTypedResolution != 0};
-}
-
-std::string frequencyText(FrequencyUnits units) {
-    if (units < 0) {
-        return "-" + frequencyText(-units);
-    }
-    std::string text = decimalText(units);
-    for (std::size_t padding = 0; text.size() < kNormalizedLength && padding < kMaxPadding;
-         ++padding) {
-        text += '0';
-    }
-    return text;
 }
 
 std::optional<EditingRaster> editingRaster(const model::Codeplug& codeplug, EditError& error) {
@@ -134,22 +110,23 @@ std::optional<EditingRaster> editingRaster(const model::Codeplug& codeplug, Edit
 }
 
 EditOutcome normalizeFrequency(model::Codeplug& codeplug, int row, model::ChannelField field) {
-    std::string& cell = codeplug.channels.row(row)[field];
+    model::FieldValue<model::Frequency>& cell = codeplug.channels.row(row).frequency(field);
+    const std::string typed = model::frequencyFieldText(cell);
     EditError error;
     const auto raster = editingRaster(codeplug, error);
     if (!raster) {
         return {error, {}};
     }
-    const auto frequency = parseFrequency(cell);
+    const auto frequency = parseFrequency(typed);
     if (!frequency) {
-        return {EditError{EditError::Kind::UnreadableFrequency, cell}, {}};
+        return {EditError{EditError::Kind::UnreadableFrequency, typed}, {}};
     }
-    const std::string typed = cell;
-    cell = normalizedFrequency(*frequency, raster->band, raster->step);
+    const model::Frequency normalized = normalizedFrequency(*frequency, raster->band, raster->step);
+    cell = normalized;
     if (withinBand(*frequency, raster->band)) {
         return {};
     }
-    return {std::nullopt, {BandMove{typed, raster->band, cell}}};
+    return {std::nullopt, {BandMove{typed, raster->band, model::frequencyText(normalized)}}};
 }
 
 }  // namespace hm3300::editor

@@ -40,8 +40,6 @@ std::optional<TypedFrequency> parseFrequency(std::string_view text);
 // A frequency worked out rather than typed (a receive frequency and an offset), taken as
 // its decimal text would be.
 TypedFrequency typedFrequency(FrequencyUnits units);
-// `units` as a frequency text that lists all five decimals: "435.00625", "-0.60000".
-std::string frequencyText(FrequencyUnits units);
 
 // The channel step the option `step` chooses (0 "5kHz" ... 4 "25kHz"). An index the list
 // does not hold, which only a damaged file can bring, counts as the default step.
@@ -53,9 +51,9 @@ bool withinBand(TypedFrequency frequency, model::BandRange band);
 
 // The frequency moved into `band` (above the upper limit it goes one step below it) and
 // up to the next point of the 5 kHz or the 6.25 kHz raster; from 550 MHz on nothing is
-// rounded. The text has nine characters for every frequency of a band: "435.00625".
-std::string normalizedFrequency(TypedFrequency frequency, model::BandRange band,
-                                FrequencyUnits step);
+// rounded.
+model::Frequency normalizedFrequency(TypedFrequency frequency, model::BandRange band,
+                                     FrequencyUnits step);
 
 // The band and step frequencies are edited against: the receive range of the active band
 // and the step of `codeplug`'s settings.
@@ -81,8 +79,8 @@ struct EditOutcome {
     std::vector<BandMove> moves;
 };
 
-// Normalises the frequency cell `field` (RxFreq or TxFreq) of channel `row` in place. On
-// an error the cell keeps its text.
+// Normalises the frequency `field` (RxFreq or TxFreq) of channel `row` in place, a value or
+// a text kept from a file or typed. On an error the field is left as it was.
 EditOutcome normalizeFrequency(model::Codeplug& codeplug, int row, model::ChannelField field);
 
 }  // namespace hm3300::editor

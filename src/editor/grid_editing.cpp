@@ -1,15 +1,12 @@
 #include "editor/grid_editing.h"
 
 #include "editor/cell_key_filters.h"
-#include "editor/channel_values.h"
+#include "editor/channel_commit.h"
 #include "editor/text_fields.h"
-#include "model/tone_list.h"
 
 namespace hm3300::editor {
 
 namespace {
-
-using model::ChannelField;
 
 bool isSwitchColumn(int column) {
     return column >= GridColumn::Power && column <= GridColumn::PttId;
@@ -56,8 +53,7 @@ std::string utf8(char32_t c) {
 
 }  // namespace
 
-OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels,
-                       const model::ValueTexts& texts, int column, int row) {
+OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels, int column, int row) {
     state.editColumn = column;
     state.currentLine = row;
     const bool skip = state.skipNextToggle;
@@ -73,74 +69,83 @@ OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels,
         state.editRow = row;
     }
     if (!skip) {
-        flipSwitch(state, channels, texts);
+        flipSwitch(state, channels);
     }
     return editorOf(column);
 }
 
-bool flipSwitch(const EditState& state, model::ChannelTable& channels,
-                const model::ValueTexts& texts) {
+bool flipSwitch(const EditState& state, model::ChannelTable& channels) {
     model::Channel& channel = channels.row(state.currentLine);
     if (!isSwitchColumn(state.editColumn) || !channel.exists()) {
         return false;
     }
-    std::string& cell = channel[*fieldOfColumn(state.editColumn)];
-    cell = toggledValue(state.editColumn, cell, texts);
+    toggleField(channel, state.editColumn);
     return true;
 }
 
-std::string toggledValue(int column, std::string_view cell, const model::ValueTexts& texts) {
+void toggleField(model::Channel& channel, int column) {
     switch (column) {
         case GridColumn::Power:
-            return cell == texts.HighText ? texts.LowText : texts.HighText;
+            channel.power =
+                channel.power.is(model::Power::High) ? model::Power::Low : model::Power::High;
+            break;
         case GridColumn::Bandwidth:
-            return cell == texts.WideText ? texts.NarrowText : texts.WideText;
-        default:
-            return cell == texts.OffText ? texts.OnText : texts.OffText;
+            channel.bandwidth = channel.bandwidth.is(model::Bandwidth::Wide)
+                                    ? model::Bandwidth::Narrow
+                                    : model::Bandwidth::Wide;
+            break;
+        default: {
+            model::FieldValue<bool>& flag = channel.flag(*fieldOfColumn(column));
+            flag = flag.is(false);
+            break;
+        }
     }
 }
 
-std::vector<std::string> toneItems(const model::ValueTexts& texts) {
-    std::vector<std::string> items;
-    items.reserve(model::ToneList::kSize);
-    for (int index = 0; index < model::ToneList::kSize; ++index) {
-        items.push_back(model::ToneList::text(index, texts.OffText));
-    }
-    return items;
-}
-
-void chooseTone(const EditState& state, model::ChannelTable& channels, int index,
-                const model::ValueTexts& texts) {
+void chooseTone(const EditState& state, model::ChannelTable& channels, int index) {
     const bool validRow = state.editRow >= 1 && state.editRow <= model::ChannelTable::kRows;
-    if (!isToneColumn(state.editColumn) || !validRow || index < 0 ||
-        index >= model::ToneList::kSize) {
+    const auto tone = model::Tone::fromIndex(index);
+    if (!isToneColumn(state.editColumn) || !validRow || !tone) {
         return;
     }
-    model::Channel& channel = channels.row(state.editRow);
-    if (!channel.exists()) {
-        return;
-    }
-    setTone(channel, *fieldOfColumn(state.editColumn), index, texts);
+    setTone(channels, state.editRow, *fieldOfColumn(state.editColumn), *tone);
 }
 
 void suppressNextToggle(EditState& state) {
     state.skipNextToggle = true;
 }
 
-void deleteVisibleCells(const EditState& state, model::ChannelTable& channels) {
-    channels.row(state.currentLine).clearVisible();
+void typeFrequency(EditState& state, const model::ChannelTable& channels, int row, int column,
+                   std::string text) {
+    const auto field = fieldOfColumn(column);
+    if (!isFrequencyColumn(column)) {
+        return;
+    }
+    const std::string cell = model::frequencyFieldText(channels.row(row).frequency(*field));
+    if (state.typedInto(column, row) != nullptr || text != cell) {
+        state.typedFrequency = EditState::TypedFrequency{row, column, std::move(text)};
+    }
 }
 
-bool emptyFrequencyCell(const EditState& state, model::ChannelTable& channels) {
-    const auto field = fieldOfColumn(state.editColumn);
+void deleteVisibleCells(EditState& state, model::ChannelTable& channels) {
+    channels.row(state.currentLine).clearVisible();
+    state.typedFrequency.reset();
+}
+
+bool emptyFrequencyCell(EditState& state, const model::ChannelTable& channels) {
     if (!isFrequencyColumn(state.editColumn)) {
         return false;
     }
-    std::string& cell = channels.row(state.currentLine)[*field];
+    const std::string* typed = state.typedInto(state.editColumn, state.currentLine);
+    const std::string cell =
+        typed != nullptr
+            ? *typed
+            : model::frequencyFieldText(
+                  channels.row(state.currentLine).frequency(*fieldOfColumn(state.editColumn)));
     if (cell.size() != kFrequencyEditorLength) {
         return false;
     }
-    cell.clear();
+    state.typedFrequency = EditState::TypedFrequency{state.currentLine, state.editColumn, {}};
     return true;
 }
 

@@ -10,7 +10,6 @@
 
 #include "editor/edit_state.h"
 #include "model/channel_table.h"
-#include "model/value_texts.h"
 
 namespace hm3300::editor {
 
@@ -20,37 +19,38 @@ enum class OverlayEditor { None, Frequency, Tone, Alias };
 // the state follows the cell, a switch column flips unless `skipNextToggle` says the
 // operator did not click it, and the editor to lay over the cell is returned. Only the
 // receive frequency opens on a row without a channel.
-OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels,
-                       const model::ValueTexts& texts, int column, int row);
+OverlayEditor arriveAt(EditState& state, model::ChannelTable& channels, int column, int row);
 
-// The value switch column `column` (5 to 9) takes on a click: the other one of its two
-// values; a text that is neither (another language's word) becomes the first of them
-// (high, wide, on).
-std::string toggledValue(int column, std::string_view cell, const model::ValueTexts& texts);
+// A click on switch column `column` (5 to 9) of `channel`: the field takes the other one of
+// its two values; an unset field or a kept text becomes the first of them (high, wide, and
+// off for the switches, as a text that is not "off" reads as on).
+void toggleField(model::Channel& channel, int column);
 
 // Space or Enter on the switch cell the state stands on flips it as a click does, when its row
 // holds a channel. Returns whether it flipped.
-bool flipSwitch(const EditState& state, model::ChannelTable& channels,
-                const model::ValueTexts& texts);
+bool flipSwitch(const EditState& state, model::ChannelTable& channels);
 
-// The tone lists' items: the tone list with entry 0 in the current language.
-std::vector<std::string> toneItems(const model::ValueTexts& texts);
-
-// The tone drop-down's choice: the tone cell it was opened on takes the item's text and
-// the hidden code its index. Nothing is written once that row holds no channel.
-void chooseTone(const EditState& state, model::ChannelTable& channels, int index,
-                const model::ValueTexts& texts);
+// The tone drop-down's choice: the tone cell it was opened on takes the tone list's entry
+// `index`. Nothing is written once that row holds no channel.
+void chooseTone(const EditState& state, model::ChannelTable& channels, int index);
 
 // Before a move by the keyboard, the wheel or the program: the switch cell it reaches does
 // not flip, only a click flips one.
 void suppressNextToggle(EditState& state);
 
-// Delete on the grid empties the ten visible cells of the current channel; the hidden
-// attributes follow at the next commit, which finds the receive frequency empty.
-void deleteVisibleCells(const EditState& state, model::ChannelTable& channels);
+// `text` typed into the frequency field of cell (`column`, `row`): it waits in `state` for the
+// commit. The cell's own text, while nothing else was typed there, is nothing typed.
+void typeFrequency(EditState& state, const model::ChannelTable& channels, int row, int column,
+                   std::string text);
 
-// Backspace on a complete frequency cell empties it. Returns whether it did.
-bool emptyFrequencyCell(const EditState& state, model::ChannelTable& channels);
+// Delete on the grid empties the ten visible cells of the current channel, and what was
+// typed there; the hidden attributes follow at the next commit, which finds the receive
+// frequency empty.
+void deleteVisibleCells(EditState& state, model::ChannelTable& channels);
+
+// Backspace on a complete frequency cell empties it: an empty text is typed there, to be
+// committed as any typing is. Returns whether it did.
+bool emptyFrequencyCell(EditState& state, const model::ChannelTable& channels);
 
 // A character typed on the grid (Enter and Backspace included): it starts a new entry in
 // the open frequency or alias editor, as typing over a cell does.

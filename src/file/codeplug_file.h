@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/message.h"
+#include "words/language_pack.h"
+#include "words/vocabulary.h"
 
 namespace hm3300::file {
 
@@ -29,34 +30,38 @@ struct ReadNotice {
 };
 
 // The file's text as the writer would produce it under `pack` (UTF-8, CR LF).
-std::string formatCodeplug(const model::Codeplug& codeplug, const model::LanguagePack& pack);
+std::string formatCodeplug(const model::Codeplug& codeplug, const words::LanguagePack& pack);
 
 // The bytes of the file as saved: formatCodeplug's text in GBK. Nothing when GBK cannot
 // represent the text; `problem` then says what and where.
 std::optional<std::string> encodeCodeplugFile(const model::Codeplug& codeplug,
-                                              const model::LanguagePack& pack,
+                                              const words::LanguagePack& pack,
                                               model::Message& problem);
 
 // Writes `path` in GBK with CR LF, through a temporary file renamed over the target, so a
 // failed save leaves any earlier file intact. Returns an error message, or nothing.
 std::optional<model::Message> saveCodeplug(const std::string& path, const model::Codeplug& codeplug,
-                                           const model::LanguagePack& pack);
+                                           const words::LanguagePack& pack);
 
 // Reads `path` (GBK or UTF-8, CR LF or LF) into `codeplug` as Open does: the band texts are
-// selected in or added to the band lists, the settings the file carries are set, the
-// channels are replaced, and every recognised value text of any language becomes the word
-// of `texts`. A channel line without a receive frequency gives an empty channel. A file
+// selected in or added to the band lists, the settings the file carries are set, and the
+// channels are replaced. The words of any language of `vocabulary` read as their values;
+// a text the program would never write is kept as it is (words/channel_words.h). The
+// language most of the file's words are in is put in `language` when one is given. A
+// channel line without a receive frequency gives an empty channel. A file
 // cut short, ending before its 187th line or inside a line, is malformed at the line where
 // it ends; the last line may lack its line end when it is whole. What was passed over is
 // added to `notices`. On any error `codeplug` and `notices` are left exactly
 // as they were.
 std::optional<ReadError> openCodeplug(const std::string& path, model::Codeplug& codeplug,
-                                      const model::ValueTexts& texts,
-                                      std::vector<ReadNotice>& notices);
+                                      const words::Vocabulary& vocabulary,
+                                      std::vector<ReadNotice>& notices,
+                                      words::Language* language = nullptr);
 
 // openCodeplug on the bytes of a file already read; messages name the line but no file.
 std::optional<ReadError> readCodeplug(std::string_view bytes, model::Codeplug& codeplug,
-                                      const model::ValueTexts& texts,
-                                      std::vector<ReadNotice>& notices);
+                                      const words::Vocabulary& vocabulary,
+                                      std::vector<ReadNotice>& notices,
+                                      words::Language* language = nullptr);
 
 }  // namespace hm3300::file

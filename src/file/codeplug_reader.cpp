@@ -14,6 +14,7 @@
 #include "file/utf8_text.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
+#include "words/channel_words.h"
 
 namespace hm3300::file {
 
@@ -122,8 +123,16 @@ ReadError expectedNumber(std::size_t lineNumber, const LayoutLine& layout, std::
                                    quotedText(found)}});
 }
 
+// What the reader needs besides the line: the words of every language, and the count of
+// which language the words found were in.
+struct Words {
+    const words::Vocabulary& vocabulary;
+    words::LanguageVotes votes;
+};
+
 std::optional<ReadError> readSetting(std::size_t lineNumber, const LayoutLine& layout,
-                                     std::string_view line, model::Codeplug& codeplug) {
+                                     std::string_view line, model::Codeplug& codeplug,
+                                     Words& words) {
     const std::string_view value = fromCharacter(line, layout.valuePosition());
     if (layout.kind == LayoutLine::Kind::Band) {
         // A file saved with no band selected carries no text: the list is left as it is
@@ -148,6 +157,10 @@ std::optional<ReadError> readSetting(std::size_t lineNumber, const LayoutLine& l
                 return expectedNumber(lineNumber, layout, token);
             }
             settings.setChoice(layout.option, *index);
+            // The item's text tells the language the file was saved in.
+            const std::string_view item =
+                token.size() < value.size() ? value.substr(token.size() + 1) : std::string_view{};
+            words.votes.add(words.vocabulary.itemLanguages(layout.option, *index, item));
             break;
         }
         case OptionKind::Flag:
@@ -219,7 +232,7 @@ bool anyFilled(const ChannelFields& fields, std::size_t first, std::size_t end) 
 
 // Reads one channel line into `channel`, whose visible fields are empty already. Returns
 // whether the line carried texts that an empty channel cannot keep, which are left out.
-bool readChannel(std::string_view line, model::Channel& channel) {
+bool readChannel(std::string_view line, model::Channel& channel, Words& words) {
     const std::string_view rest = fromCharacter(line, kFirstFieldPosition);
     const ChannelFields fields = splitFields(rest);
     // A blank where the first field starts marks an empty channel: its hidden attributes stay.
@@ -233,7 +246,8 @@ bool readChannel(std::string_view line, model::Channel& channel) {
         return anyFilled(fields, 1, fields.size());
     }
     for (model::ChannelField field : model::allChannelFields()) {
-        channel[field] = fields[static_cast<std::size_t>(field)];
+        words.votes.add(words::readFieldText(
+            channel, field, fields[static_cast<std::size_t>(field)], words.vocabulary));
     }
     return false;
 }
@@ -252,8 +266,8 @@ ReadNotice ignoredLines(std::size_t count) {
 }  // namespace
 
 std::optional<ReadError> readCodeplug(std::string_view bytes, model::Codeplug& codeplug,
-                                      const model::ValueTexts& texts,
-                                      std::vector<ReadNotice>& notices) {
+                                      const words::Vocabulary& vocabulary,
+                                      std::vector<ReadNotice>& notices, words::Language* language) {
     const bool hasUtf8Mark = bytes.starts_with(kUtf8Mark);
     if (hasUtf8Mark) {
         bytes.remove_prefix(kUtf8Mark.size());
@@ -282,9 +296,10 @@ std::optional<ReadError> readCodeplug(std::string_view bytes, model::Codeplug& c
     }
 
     model::Codeplug result = codeplug;
+    Words words{vocabulary, {}};
     const auto layout = settingsLayout();
     for (std::size_t i = 0; i < layout.size() && i < lines.size(); ++i) {
-        if (auto error = readSetting(i + 1, layout[i], lines[i], result)) {
+        if (auto error = readSetting(i + 1, layout[i], lines[i], result, words)) {
             return error;
         }
     }
@@ -296,31 +311,30 @@ std::optional<ReadError> readCodeplug(std::string_view bytes, model::Codeplug& c
     const std::size_t firstChannel = kFirstChannelLine - 1;
     for (std::size_t i = firstChannel; i < lines.size(); ++i) {
         const int number = static_cast<int>(i - firstChannel) + 1;
-        if (readChannel(lines[i], result.channels.row(number))) {
+        if (readChannel(lines[i], result.channels.row(number), words)) {
             found.push_back(leftOutFields(i + 1, number));
         }
     }
     if (extraLines > 0) {
         found.push_back(ignoredLines(extraLines));
     }
-    // Words saved under another language become the words of the current one, which the
-    // radio write and the grid compare cells with.
-    result.channels.convertValueTexts(texts);
-
     codeplug = std::move(result);
+    if (language != nullptr) {
+        *language = words.votes.winner();
+    }
     notices.insert(notices.end(), found.begin(), found.end());
     return std::nullopt;
 }
 
 std::optional<ReadError> openCodeplug(const std::string& path, model::Codeplug& codeplug,
-                                      const model::ValueTexts& texts,
-                                      std::vector<ReadNotice>& notices) {
+                                      const words::Vocabulary& vocabulary,
+                                      std::vector<ReadNotice>& notices, words::Language* language) {
     std::string bytes;
     if (auto message = readWholeFile(path, kMaxFileSize, bytes)) {
         return ReadError{ReadError::Kind::CannotRead, 0, *message};
     }
     std::vector<ReadNotice> found;
-    auto error = readCodeplug(bytes, codeplug, texts, found);
+    auto error = readCodeplug(bytes, codeplug, vocabulary, found, language);
     if (error) {
         error->message = {TextId::AboutThing, {quotedText(path), std::move(error->message)}};
         return error;

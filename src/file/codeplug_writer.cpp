@@ -7,9 +7,10 @@
 #include "file/file_io.h"
 #include "file/gbk_text.h"
 #include "file/utf8_text.h"
-#include "model/choice_items.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
+#include "words/channel_words.h"
+#include "words/choice_items.h"
 
 namespace hm3300::file {
 
@@ -27,12 +28,12 @@ std::string shortestDecimal(double value) {
 }
 
 std::string optionValue(Option option, const model::RadioSettings& settings,
-                        const model::LanguagePack& pack) {
+                        const words::LanguagePack& pack) {
     switch (model::optionDefinition(option).kind) {
         case OptionKind::Choice: {
             // The item text is for the human reader; the reader takes only the index.
             const int index = settings.choice(option);
-            return std::to_string(index) + " " + model::choiceItemText(option, index, pack);
+            return std::to_string(index) + " " + words::choiceItemText(option, index, pack);
         }
         case OptionKind::Flag:
             return settings.flag(option) ? "1" : "0";
@@ -45,7 +46,7 @@ std::string optionValue(Option option, const model::RadioSettings& settings,
 }
 
 std::string settingLine(const LayoutLine& line, const model::Codeplug& codeplug,
-                        const model::LanguagePack& pack) {
+                        const words::LanguagePack& pack) {
     switch (line.kind) {
         case LayoutLine::Kind::Header:
             return std::string(kHeader);
@@ -60,11 +61,11 @@ std::string settingLine(const LayoutLine& line, const model::Codeplug& codeplug,
     return {};
 }
 
-std::string channelLine(int number, const model::Channel& channel) {
+std::string channelLine(int number, const model::Channel& channel, const words::ValueWords& words) {
     std::string line = "CH" + model::ChannelTable::rowLabel(number);
     for (model::ChannelField field : model::allChannelFields()) {
         line += " | ";
-        line += channel[field];
+        line += words::fieldText(channel, field, words);
     }
     return line + " | ";
 }
@@ -76,19 +77,20 @@ void appendLine(std::string& text, std::string_view line) {
 
 }  // namespace
 
-std::string formatCodeplug(const model::Codeplug& codeplug, const model::LanguagePack& pack) {
+std::string formatCodeplug(const model::Codeplug& codeplug, const words::LanguagePack& pack) {
     std::string text;
     for (const LayoutLine& line : settingsLayout()) {
         appendLine(text, settingLine(line, codeplug, pack));
     }
+    const words::ValueWords words = words::ValueWords::of(pack);
     for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
-        appendLine(text, channelLine(number, codeplug.channels.row(number)));
+        appendLine(text, channelLine(number, codeplug.channels.row(number), words));
     }
     return text;
 }
 
 std::optional<std::string> encodeCodeplugFile(const model::Codeplug& codeplug,
-                                              const model::LanguagePack& pack,
+                                              const words::LanguagePack& pack,
                                               model::Message& problem) {
     namespace TextId = model::TextId;
     const std::string text = formatCodeplug(codeplug, pack);
@@ -112,7 +114,7 @@ std::optional<std::string> encodeCodeplugFile(const model::Codeplug& codeplug,
 }
 
 std::optional<model::Message> saveCodeplug(const std::string& path, const model::Codeplug& codeplug,
-                                           const model::LanguagePack& pack) {
+                                           const words::LanguagePack& pack) {
     model::Message problem;
     const auto bytes = encodeCodeplugFile(codeplug, pack, problem);
     if (!bytes) {

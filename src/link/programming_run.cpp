@@ -21,8 +21,8 @@ std::optional<int> firstChannelInActiveBand(const model::Codeplug& document) {
         return std::nullopt;
     }
     for (int channel = 1; channel <= model::ChannelTable::kRows; ++channel) {
-        const auto frequency =
-            model::frequencyOfText(document.channels.row(channel)[model::ChannelField::RxFreq]);
+        const auto frequency = model::frequencyOfText(
+            model::frequencyFieldText(document.channels.row(channel).rxFreq));
         if (frequency && range->includesBelowUpper(*frequency)) {
             return channel;
         }
@@ -94,10 +94,10 @@ std::string chooseStartChannel(model::Codeplug& document) {
     return std::string(kNoStartChannel);
 }
 
-RunOutcome runProgramming(SerialLink& link, model::Codeplug& document,
-                          const model::ValueTexts& texts, Opening opening, int gaugeMaximum,
-                          const Procedure& procedure, const ProgressCallback& progress) {
-    RunContext run(link, document, texts, gaugeMaximum, progress);
+RunOutcome runProgramming(SerialLink& link, model::Codeplug& document, Opening opening,
+                          int gaugeMaximum, const Procedure& procedure,
+                          const ProgressCallback& progress) {
+    RunContext run(link, document, gaugeMaximum, progress);
     run.showGauge(0);
     if (opening == Opening::AfterPortReset && !link.resetPort(kPortResetWaitMs)) {
         run.fail(model::Message(model::TextId::PortStep),

@@ -11,7 +11,6 @@
 #include "link/run_outcome.h"
 #include "link/serial_link.h"
 #include "model/codeplug.h"
-#include "model/value_texts.h"
 
 namespace hm3300::link {
 
@@ -47,8 +46,8 @@ std::string chooseStartChannel(model::Codeplug& document);
 // Runs `procedure` over `link`, whose port is open, once the radio is ready. `progress` gets
 // the gauge value and `gaugeMaximum`: 0 at the start, every finished block, and the maximum
 // when the procedure completes.
-RunOutcome runProgramming(SerialLink& link, model::Codeplug& document,
-                          const model::ValueTexts& texts, Opening opening, int gaugeMaximum,
-                          const Procedure& procedure, const ProgressCallback& progress);
+RunOutcome runProgramming(SerialLink& link, model::Codeplug& document, Opening opening,
+                          int gaugeMaximum, const Procedure& procedure,
+                          const ProgressCallback& progress);
 
 }  // namespace hm3300::link

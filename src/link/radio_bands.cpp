@@ -52,7 +52,7 @@ std::vector<int> channelsOutside(const model::ChannelTable& channels, const Radi
     }
     for (int channel = 1; channel <= model::ChannelTable::kRows; ++channel) {
         const auto frequency =
-            model::frequencyOfText(channels.row(channel)[model::ChannelField::RxFreq]);
+            model::frequencyOfText(model::frequencyFieldText(channels.row(channel).rxFreq));
         if (frequency && !insideAny(*frequency, bands)) {
             outside.push_back(channel);
         }

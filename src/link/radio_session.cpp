@@ -9,6 +9,7 @@
 #include "link/read_procedure.h"
 #include "link/write_procedure.h"
 #include "model/text_ids.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 
@@ -55,9 +56,8 @@ ProgressCallback stretch(const ProgressCallback& progress, int offset, int maxim
 
 }  // namespace
 
-RadioSession::RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document,
-                           const model::ValueTexts& texts)
-    : ports_(ports), waiter_(waiter), document_(document), texts_(texts) {}
+RadioSession::RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document)
+    : ports_(ports), waiter_(waiter), document_(document) {}
 
 RadioSession::~RadioSession() {
     close();
@@ -76,9 +76,9 @@ RunOutcome RadioSession::open(RunMode mode, const SessionOptions& options) {
     }
     if (sent != nullptr) {
         if (options.singleHead) {
-            sent->channels.turnVoxOff(texts_);
+            sent->channels.turnVoxOff();
         }
-        if (auto problems = codec::checkWritable(*sent, texts_); !problems.empty()) {
+        if (auto problems = codec::checkWritable(*sent); !problems.empty()) {
             return notWritable(std::move(problems));
         }
     }
@@ -111,7 +111,7 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
     RunOutcome outcome;
     if (mode_ == RunMode::Read) {
         model::Codeplug copy = document_;
-        outcome = runProgramming(*link_, copy, texts_, Opening::AfterPortReset, kReadGaugeMaximum,
+        outcome = runProgramming(*link_, copy, Opening::AfterPortReset, kReadGaugeMaximum,
                                  readRadio, progress);
         if (outcome.ok()) {
             document_ = std::move(copy);
@@ -134,7 +134,7 @@ RunOutcome RadioSession::run(const ProgressCallback& progress) {
         outcome.description = model::withLines(std::move(outcome.description),
                                                ports_.adviceAfterFailure(options_.portPath));
     }
-    note(outcome.ok() ? "done" : outcome.description.english());
+    note(outcome.ok() ? "done" : words::english(outcome.description));
     return outcome;
 }
 
@@ -143,14 +143,14 @@ RunOutcome RadioSession::writeAndVerify(const ProgressCallback& progress) {
     sent_ = document_;
     if (writeAdjustment_) {
         writeAdjustment_(sent_);
-        if (auto problems = codec::checkWritable(sent_, texts_); !problems.empty()) {
+        if (auto problems = codec::checkWritable(sent_); !problems.empty()) {
             return notWritable(std::move(problems));
         }
     }
     const bool verify = options_.verify;
     const int maximum = gaugeMaximum(RunMode::Write, verify);
     const RunOutcome written = runProgramming(
-        *link_, sent_, texts_, Opening::AfterPortReset, kWriteGaugeMaximum,
+        *link_, sent_, Opening::AfterPortReset, kWriteGaugeMaximum,
         [this](RunContext& run) { writeRadio(run, encodeSent()); }, stretch(progress, 0, maximum));
     if (!written.ok() || !verify) {
         return written;
@@ -177,7 +177,7 @@ RunOutcome RadioSession::writeAndVerify(const ProgressCallback& progress) {
 }
 
 const codec::ImageWrite& RadioSession::encodeSent() {
-    written_ = codec::encode(sent_, startChannel_, texts_);
+    written_ = codec::encode(sent_, startChannel_);
     return written_;
 }
 
@@ -187,10 +187,10 @@ RunOutcome RadioSession::readBackAndCompare(Opening opening, const ProgressCallb
     }
     codec::MemoryImage radio;
     RunOutcome outcome = runProgramming(
-        *link_, sent_, texts_, opening, kWriteGaugeMaximum,
+        *link_, sent_, opening, kWriteGaugeMaximum,
         [this, &radio](RunContext& run) { radio = readBack(run, written_.blocks); }, progress);
     if (outcome.ok()) {
-        outcome.differences = compare::compareImages(written_, radio, sent_, texts_);
+        outcome.differences = compare::compareImages(written_, radio, sent_);
     }
     return outcome;
 }

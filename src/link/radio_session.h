@@ -30,7 +30,6 @@
 #include "link/serial_link.h"
 #include "model/codeplug.h"
 #include "model/message.h"
-#include "model/value_texts.h"
 
 namespace hm3300::link {
 
@@ -63,8 +62,7 @@ struct SessionOptions {
 
 class RadioSession {
 public:
-    RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document,
-                 const model::ValueTexts& texts);
+    RadioSession(PortProvider& ports, Waiter& waiter, model::Codeplug& document);
     ~RadioSession();
 
     // Prepares runs in `mode`. A write (or a comparison) whose document fails the write
@@ -106,7 +104,6 @@ private:
     PortProvider& ports_;
     Waiter& waiter_;
     model::Codeplug& document_;
-    const model::ValueTexts& texts_;
     LinkTrace* trace_ = nullptr;
     std::function<bool()> stopRequested_;
     std::function<void(model::Codeplug&)> writeAdjustment_;

@@ -123,7 +123,7 @@ bool readAll(ImageReader& reader) {
 void readRadio(RunContext& run) {
     ImageReader reader(run);
     if (readAll(reader)) {
-        run.document = codec::decode(reader.image, std::move(run.document), run.texts);
+        run.document = codec::decode(reader.image, std::move(run.document));
         run.image = reader.image;
         run.gaugeFull();
     }

@@ -10,13 +10,9 @@ namespace hm3300::link {
 
 namespace TextId = model::TextId;
 
-RunContext::RunContext(SerialLink& link, model::Codeplug& document, const model::ValueTexts& texts,
-                       int gaugeMaximum, ProgressCallback progress)
-    : link(link),
-      document(document),
-      texts(texts),
-      gaugeMaximum_(gaugeMaximum),
-      progress_(std::move(progress)) {}
+RunContext::RunContext(SerialLink& link, model::Codeplug& document, int gaugeMaximum,
+                       ProgressCallback progress)
+    : link(link), document(document), gaugeMaximum_(gaugeMaximum), progress_(std::move(progress)) {}
 
 std::optional<codec::Bytes> RunContext::readOnce(const model::Message& step,
                                                  std::uint16_t address) {

@@ -14,7 +14,6 @@
 #include "link/serial_link.h"
 #include "model/codeplug.h"
 #include "model/message.h"
-#include "model/value_texts.h"
 
 namespace hm3300::link {
 
@@ -26,12 +25,11 @@ inline constexpr int kRetryCount = 2;
 
 class RunContext {
 public:
-    RunContext(SerialLink& link, model::Codeplug& document, const model::ValueTexts& texts,
-               int gaugeMaximum, ProgressCallback progress);
+    RunContext(SerialLink& link, model::Codeplug& document, int gaugeMaximum,
+               ProgressCallback progress);
 
     SerialLink& link;
     model::Codeplug& document;
-    const model::ValueTexts& texts;
 
     bool linkOk = false;
     int progressCount = 0;

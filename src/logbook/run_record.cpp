@@ -5,6 +5,7 @@
 
 #include "build_info.h"
 #include "model/text_ids.h"
+#include "words/message_text.h"
 
 namespace hm3300::logbook {
 
@@ -49,11 +50,10 @@ LogRecord recordOfRun(link::RunMode mode, const link::RunOutcome& outcome, const
     record.ownId = facts.ownId;
     record.result = resultOf(mode, outcome);
     if (!outcome.ok()) {
-        record.reason = outcome.description.english();
+        record.reason = words::english(outcome.description);
     } else if (!outcome.differences.empty()) {
-        record.reason = model::Message(model::TextId::RadioDiffers,
-                                       {std::to_string(outcome.differences.size())})
-                            .english();
+        record.reason = words::english(model::Message(
+            model::TextId::RadioDiffers, {std::to_string(outcome.differences.size())}));
     }
     record.duration = logDuration(facts.milliseconds);
     record.tracePath = facts.tracePath;

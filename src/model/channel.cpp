@@ -1,5 +1,6 @@
 #include "model/channel.h"
 
+#include <array>
 #include <utility>
 
 namespace hm3300::model {
@@ -20,12 +21,24 @@ constexpr std::array<std::string_view, kChannelFieldCount> kNames{
     "PttId",  "Alias",  "TailElim", "Vox",    "BusyLock", "RxCode",    "TxCode",  "VoiceMode",
 };
 
-constexpr std::array<ValueKind, 1> kToneKinds{ValueKind::Off};
-constexpr std::array<ValueKind, 2> kPowerKinds{ValueKind::High, ValueKind::Low};
-constexpr std::array<ValueKind, 2> kBandwidthKinds{ValueKind::Narrow, ValueKind::Wide};
-constexpr std::array<ValueKind, 2> kSwitchKinds{ValueKind::Off, ValueKind::On};
-constexpr std::array<ValueKind, 3> kVoiceKinds{ValueKind::Off, ValueKind::Compander,
-                                               ValueKind::Scrambler};
+// The member of `channel` that holds `field`; Channel and const Channel alike.
+template <class C>
+auto& flagOf(C& channel, ChannelField field) {
+    switch (field) {
+        case ChannelField::ScanAdd:
+            return channel.scanAdd;
+        case ChannelField::Dtmf:
+            return channel.dtmf;
+        case ChannelField::PttId:
+            return channel.pttId;
+        case ChannelField::TailElim:
+            return channel.tailElim;
+        case ChannelField::Vox:
+            return channel.vox;
+        default:
+            return channel.busyLock;
+    }
+}
 
 }  // namespace
 
@@ -41,73 +54,121 @@ bool isVisible(ChannelField field) {
     return static_cast<int>(field) < kVisibleFieldCount;
 }
 
-std::span<const ValueKind> valueKindsOf(ChannelField field) {
+bool isFlag(ChannelField field) {
     switch (field) {
-        case ChannelField::RxTone:
-        case ChannelField::TxTone:
-            return kToneKinds;
-        case ChannelField::Power:
-            return kPowerKinds;
-        case ChannelField::Bandwidth:
-            return kBandwidthKinds;
         case ChannelField::ScanAdd:
         case ChannelField::Dtmf:
         case ChannelField::PttId:
         case ChannelField::TailElim:
         case ChannelField::Vox:
         case ChannelField::BusyLock:
-            return kSwitchKinds;
-        case ChannelField::VoiceMode:
-            return kVoiceKinds;
+            return true;
         default:
-            return {};
+            return false;
+    }
+}
+
+bool Channel::hasField(ChannelField field) const {
+    switch (field) {
+        case ChannelField::RxFreq:
+        case ChannelField::TxFreq:
+            return frequency(field).isSet();
+        case ChannelField::RxTone:
+        case ChannelField::TxTone:
+            return tone(field).isSet();
+        case ChannelField::Power:
+            return power.isSet();
+        case ChannelField::Bandwidth:
+            return bandwidth.isSet();
+        case ChannelField::Alias:
+            return !alias.empty();
+        case ChannelField::RxCode:
+            return rxTone.value() != nullptr;
+        case ChannelField::TxCode:
+            return txTone.value() != nullptr;
+        case ChannelField::VoiceMode:
+            return voiceMode.isSet();
+        default:
+            return flag(field).isSet();
     }
 }
 
 void Channel::clear() {
-    for (auto& field : fields_) {
-        field.clear();
-    }
+    *this = Channel{};
 }
 
 void Channel::clearVisible() {
-    for (int i = 0; i < kVisibleFieldCount; ++i) {
-        fields_[i].clear();
-    }
+    rxFreq = {};
+    rxTone = {};
+    txFreq = {};
+    txTone = {};
+    power = {};
+    bandwidth = {};
+    scanAdd = {};
+    dtmf = {};
+    pttId = {};
+    alias.clear();
 }
 
 void Channel::clearAllButVoiceMode() {
-    std::string voiceMode = std::move((*this)[ChannelField::VoiceMode]);
+    FieldValue<VoiceMode> kept = std::move(voiceMode);
     clear();
-    (*this)[ChannelField::VoiceMode] = std::move(voiceMode);
+    voiceMode = std::move(kept);
 }
 
-void Channel::fillNewChannelDefaults(const ValueTexts& texts) {
-    auto& self = *this;
-    self[ChannelField::TxFreq] = self[ChannelField::RxFreq];
-    self[ChannelField::RxTone] = texts.OffText;
-    self[ChannelField::TxTone] = texts.OffText;
-    self[ChannelField::Power] = texts.HighText;
-    self[ChannelField::Bandwidth] = texts.WideText;
-    self[ChannelField::ScanAdd] = texts.OnText;
-    self[ChannelField::Dtmf] = texts.OffText;
-    self[ChannelField::PttId] = texts.OffText;
-    self[ChannelField::Alias].clear();
-    self[ChannelField::TailElim] = texts.OnText;
-    self[ChannelField::Vox] = texts.OffText;
-    self[ChannelField::BusyLock] = texts.OffText;
-    self[ChannelField::RxCode] = "0";
-    self[ChannelField::TxCode] = "0";
-    self[ChannelField::VoiceMode] = texts.OffText;
+void Channel::fillNewChannelDefaults() {
+    txFreq = rxFreq;
+    rxTone = Tone();
+    txTone = Tone();
+    power = Power::High;
+    bandwidth = Bandwidth::Wide;
+    scanAdd = true;
+    dtmf = false;
+    pttId = false;
+    alias.clear();
+    tailElim = true;
+    vox = false;
+    busyLock = false;
+    voiceMode = VoiceMode::Off;
 }
 
-void Channel::convertValueTexts(const ValueTexts& texts) {
-    for (ChannelField field : kAllFields) {
-        std::string& cell = (*this)[field];
-        if (const ValueKind* kind = recognise(cell, valueKindsOf(field))) {
-            cell = texts.text(*kind);
-        }
+FieldValue<bool>& Channel::flag(ChannelField field) {
+    return flagOf(*this, field);
+}
+
+const FieldValue<bool>& Channel::flag(ChannelField field) const {
+    return flagOf(*this, field);
+}
+
+FieldValue<Tone>& Channel::tone(ChannelField field) {
+    return field == ChannelField::RxTone ? rxTone : txTone;
+}
+
+const FieldValue<Tone>& Channel::tone(ChannelField field) const {
+    return field == ChannelField::RxTone ? rxTone : txTone;
+}
+
+FieldValue<Frequency>& Channel::frequency(ChannelField field) {
+    return field == ChannelField::RxFreq ? rxFreq : txFreq;
+}
+
+const FieldValue<Frequency>& Channel::frequency(ChannelField field) const {
+    return field == ChannelField::RxFreq ? rxFreq : txFreq;
+}
+
+FieldValue<Frequency> frequencyFieldOf(std::string_view text) {
+    if (const auto frequency = frequencyOfExactText(text)) {
+        return *frequency;
     }
+    return FieldValue<Frequency>::kept(std::string(text));
+}
+
+std::string frequencyFieldText(const FieldValue<Frequency>& frequency) {
+    if (const Frequency* value = frequency.value()) {
+        return frequencyText(*value);
+    }
+    const std::string* kept = frequency.keptText();
+    return kept != nullptr ? *kept : std::string();
 }
 
 }  // namespace hm3300::model

@@ -33,21 +33,11 @@ void ChannelTable::clearAll() {
     }
 }
 
-void ChannelTable::convertValueTexts(const ValueTexts& texts) {
-    for (Channel& channel : rows_) {
-        channel.convertValueTexts(texts);
-    }
-}
-
-bool ChannelTable::turnVoxOff(const ValueTexts& texts) {
-    if (texts.OnText.empty()) {
-        return false;
-    }
+bool ChannelTable::turnVoxOff() {
     bool changed = false;
     for (Channel& channel : rows_) {
-        std::string& vox = channel[ChannelField::Vox];
-        if (vox == texts.OnText) {
-            vox = texts.OffText;
+        if (channel.vox.is(true)) {
+            channel.vox = false;
             changed = true;
         }
     }

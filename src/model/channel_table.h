@@ -21,12 +21,9 @@ public:
     void clearAll();
     // How many rows hold a channel.
     int channelCount() const;
-    // The language switch: every recognised value text becomes the text of `texts`.
-    void convertValueTexts(const ValueTexts& texts);
-    // Single-head operation: the radio cannot use VOX, so every Vox that is the current
-    // OnText becomes OffText; other texts stay. Returns whether any channel changed.
-    // Nothing changes while no language has set the value texts.
-    bool turnVoxOff(const ValueTexts& texts);
+    // Single-head operation: the radio cannot use VOX, so every Vox that is on turns off; a
+    // text kept from a file stays. Returns whether any channel changed.
+    bool turnVoxOff();
 
     bool operator==(const ChannelTable&) const = default;
 

@@ -1,6 +1,7 @@
 #include "model/frequency.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace hm3300::model {
 
@@ -12,6 +13,10 @@ constexpr std::int64_t kAboveEveryBand = 1'000'000'000 * kUnitsPerMHz;
 bool digitsOnly(std::string_view part) {
     return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+constexpr std::int64_t kSlotLimit = 1000 * kUnitsPerMHz;
+constexpr std::int64_t kFiveKilohertz = 500;
+constexpr std::int64_t kSixPointTwoFiveKilohertz = 625;
 
 }  // namespace
 
@@ -38,6 +43,31 @@ std::optional<Frequency> frequencyOfText(std::string_view text) {
         units += (fraction[i] - '0') * scale;
     }
     return Frequency{units};
+}
+
+std::string frequencyText(Frequency frequency) {
+    if (frequency.units < 0) {
+        return "-" + frequencyText({-frequency.units});
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%03lld.%05lld",
+                  static_cast<long long>(frequency.units / kUnitsPerMHz),
+                  static_cast<long long>(frequency.units % kUnitsPerMHz));
+    return text;
+}
+
+std::optional<Frequency> frequencyOfExactText(std::string_view text) {
+    const auto frequency = frequencyOfText(text);
+    if (!frequency || frequency->units < 0 || frequencyText(*frequency) != text) {
+        return std::nullopt;
+    }
+    return frequency;
+}
+
+bool isRasterFrequency(Frequency frequency) {
+    return frequency.units >= 0 && frequency.units < kSlotLimit &&
+           (frequency.units % kFiveKilohertz == 0 ||
+            frequency.units % kSixPointTwoFiveKilohertz == 0);
 }
 
 }  // namespace hm3300::model

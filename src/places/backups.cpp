@@ -25,7 +25,7 @@ QString makeBackupFolder(Message& error) {
     return folder;
 }
 
-BackupResult saveBackup(const model::Codeplug& codeplug, const model::LanguagePack& pack,
+BackupResult saveBackup(const model::Codeplug& codeplug, const words::LanguagePack& pack,
                         const QDateTime& readAt) {
     Message error;
     const QString folder = makeBackupFolder(error);

@@ -7,9 +7,9 @@
 #include <QString>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/message.h"
 #include "places/new_file.h"
+#include "words/language_pack.h"
 
 namespace hm3300::places {
 
@@ -20,7 +20,7 @@ using BackupResult = NewFile;
 
 // Saves `codeplug` in the words of `pack` as a new backup named for `readAt`
 // ("2024-05-01-143012.p46"); a second read in the same second gets "-2", and so on.
-BackupResult saveBackup(const model::Codeplug& codeplug, const model::LanguagePack& pack,
+BackupResult saveBackup(const model::Codeplug& codeplug, const words::LanguagePack& pack,
                         const QDateTime& readAt);
 
 }  // namespace hm3300::places

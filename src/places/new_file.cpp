@@ -48,7 +48,7 @@ NewFile claimName(const QString& folder, const QString& stem) {
 
 }  // namespace
 
-NewFile saveAsNewFile(const model::Codeplug& codeplug, const model::LanguagePack& pack,
+NewFile saveAsNewFile(const model::Codeplug& codeplug, const words::LanguagePack& pack,
                       const QString& folder, const QString& stem) {
     NewFile file = claimName(folder, stem);
     if (!file.ok()) {

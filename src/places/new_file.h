@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
 #include "model/message.h"
+#include "words/language_pack.h"
 
 namespace hm3300::places {
 
@@ -20,7 +20,7 @@ struct NewFile {
 
 // Saves `codeplug` in the words of `pack` as "<stem>.p46" in `folder`, or as "<stem>-2.p46",
 // "-3" and so on while the name is taken.
-NewFile saveAsNewFile(const model::Codeplug& codeplug, const model::LanguagePack& pack,
+NewFile saveAsNewFile(const model::Codeplug& codeplug, const words::LanguagePack& pack,
                       const QString& folder, const QString& stem);
 
 }  // namespace hm3300::places

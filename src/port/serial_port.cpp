@@ -6,6 +6,7 @@
 #include "port/device_claim.h"
 #include "port/port_diagnosis.h"
 #include "port/port_probe.h"
+#include "words/message_text.h"
 
 namespace hm3300::port {
 
@@ -34,7 +35,7 @@ bool SerialPort::setOpen(bool open) {
         claim_ = DeviceClaim::take(device_, heldElsewhere);
         if (heldElsewhere) {
             claimProblem_ =
-                model::Message(model::TextId::PortInUse, {device_.toStdString()}).english();
+                words::english(model::Message(model::TextId::PortInUse, {device_.toStdString()}));
             return false;
         }
     }

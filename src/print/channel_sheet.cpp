@@ -4,12 +4,13 @@
 #include <ctime>
 #include <string_view>
 
-#include "model/caption_text.h"
 #include "model/message.h"
 #include "model/text_ids.h"
 #include "print/sheet_fonts.h"
 #include "print/sheet_settings.h"
 #include "print/sheet_words.h"
+#include "words/caption_text.h"
+#include "words/message_text.h"
 
 namespace hm3300::print {
 
@@ -40,13 +41,13 @@ constexpr std::array<SheetColumn, model::kVisibleFieldCount> kColumns{{
     {ChannelField::Alias, 101, {}},
 }};
 
-std::string_view languageTag(model::Language language) {
+std::string_view languageTag(words::Language language) {
     switch (language) {
-        case model::Language::Chinese:
+        case words::Language::Chinese:
             return "zh-CN";
-        case model::Language::Taiwan:
+        case words::Language::Taiwan:
             return "zh-TW";
-        case model::Language::English:
+        case words::Language::English:
             break;
     }
     return "en";
@@ -89,7 +90,7 @@ std::string cell(std::string_view tag, std::string_view text, std::string_view a
     return "<" + name + std::string(attributes) + ">" + markup(text) + "</" + name + ">";
 }
 
-std::string style(model::Language language) {
+std::string style(words::Language language) {
     return "<style>\n"
            "body { font-family: '" +
            std::string(kLatinFamily) +
@@ -111,14 +112,14 @@ std::string style(model::Language language) {
 }
 
 // The active band and the own ID, which every radio of a fleet is told apart by.
-std::string summary(const model::Codeplug& codeplug, const model::LanguagePack& pack) {
-    return "<p>" + markup(model::packCaption(pack, 85)) + " " +
+std::string summary(const model::Codeplug& codeplug, const words::LanguagePack& pack) {
+    return "<p>" + markup(words::packCaption(pack, 85)) + " " +
            cell("b", activeBandText(codeplug, pack)) + "&nbsp;&nbsp;&nbsp;&nbsp; " +
-           markup(model::packCaption(pack, 126)) + " " +
+           markup(words::packCaption(pack, 126)) + " " +
            cell("b", codeplug.settings.text(model::Option::Private)) + "</p>\n";
 }
 
-std::string channelRow(int number, const model::Channel& channel, const model::LanguagePack& pack,
+std::string channelRow(int number, const model::Channel& channel, const words::LanguagePack& pack,
                        bool tinted) {
     const std::string_view attributes = tinted ? " class=\"tinted\"" : "";
     std::string row = "<tr>" + cell("td", model::ChannelTable::rowLabel(number), attributes);
@@ -129,11 +130,11 @@ std::string channelRow(int number, const model::Channel& channel, const model::L
 }
 
 // The header row repeats at the top of every page the table runs onto.
-std::string channelTable(const model::ChannelTable& channels, const model::LanguagePack& pack) {
+std::string channelTable(const model::ChannelTable& channels, const words::LanguagePack& pack) {
     std::string table = "<table class=\"channels\" width=\"100%\">\n<thead><tr>" +
-                        cell("th", model::packCaption(pack, 25));
+                        cell("th", words::packCaption(pack, 25));
     for (const SheetColumn& column : kColumns) {
-        table += cell("th", column.headerId != 0 ? model::packCaption(pack, column.headerId)
+        table += cell("th", column.headerId != 0 ? words::packCaption(pack, column.headerId)
                                                  : std::string(column.fixedHeader));
     }
     table += "</tr></thead>\n<tbody>\n";
@@ -147,7 +148,7 @@ std::string channelTable(const model::ChannelTable& channels, const model::Langu
 }
 
 // A table for each group, so that a group split between two pages shows its title on both.
-std::string settingsTables(const model::Codeplug& codeplug, const model::LanguagePack& pack) {
+std::string settingsTables(const model::Codeplug& codeplug, const words::LanguagePack& pack) {
     const std::string title = " colspan=\"" + std::to_string(2 * kSettingsPerRow) + "\"";
     std::string tables;
     for (const SheetGroup& group : settingsGroups(codeplug, pack)) {
@@ -179,27 +180,27 @@ SheetHeading sheetHeadingToday(std::string origin) {
     return {std::move(origin), date};
 }
 
-std::string channelSheetHtml(const model::Codeplug& codeplug, const model::LanguagePack& pack,
-                             model::Language language, const SheetHeading& heading) {
-    const std::string title = model::packCaption(pack, model::TextId::SheetTitle);
+std::string channelSheetHtml(const model::Codeplug& codeplug, const words::LanguagePack& pack,
+                             words::Language language, const SheetHeading& heading) {
+    const std::string title = words::packCaption(pack, model::TextId::SheetTitle);
     const int count = codeplug.channels.channelCount();
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + std::string(languageTag(language)) +
                        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                        escaped(title + " – " + heading.origin) + "</title>\n" + style(language) +
                        "</head>\n<body>\n";
-    html +=
-        cell("h1", title) + "\n" +
-        cell("p",
-             model::Message(model::TextId::SheetMadeOn, {heading.origin, heading.date}).in(pack)) +
-        "\n" + summary(codeplug, pack);
-    html += cell("h2",
-                 model::Message(model::TextId::SheetChannels,
-                                {std::to_string(count), std::to_string(model::ChannelTable::kRows)})
-                     .in(pack)) +
+    html += cell("h1", title) + "\n" +
+            cell("p", words::textOf(model::Message(model::TextId::SheetMadeOn,
+                                                   {heading.origin, heading.date}),
+                                    pack)) +
+            "\n" + summary(codeplug, pack);
+    html += cell("h2", words::textOf(model::Message(model::TextId::SheetChannels,
+                                                    {std::to_string(count),
+                                                     std::to_string(model::ChannelTable::kRows)}),
+                                     pack)) +
             "\n";
     html += count > 0 ? channelTable(codeplug.channels, pack)
-                      : cell("p", model::packCaption(pack, model::TextId::SheetNoChannels)) + "\n";
-    html += cell("h2", model::packCaption(pack, model::TextId::SheetSettings)) + "\n" +
+                      : cell("p", words::packCaption(pack, model::TextId::SheetNoChannels)) + "\n";
+    html += cell("h2", words::packCaption(pack, model::TextId::SheetSettings)) + "\n" +
             settingsTables(codeplug, pack);
     return html + "</body>\n</html>\n";
 }

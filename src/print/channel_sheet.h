@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::print {
 
@@ -21,7 +21,7 @@ SheetHeading sheetHeadingToday(std::string origin);
 
 // The sheet of `codeplug` in the words of `pack`, set in a font with the glyphs of
 // `language`. Every text from the codeplug is escaped.
-std::string channelSheetHtml(const model::Codeplug& codeplug, const model::LanguagePack& pack,
-                             model::Language language, const SheetHeading& heading);
+std::string channelSheetHtml(const model::Codeplug& codeplug, const words::LanguagePack& pack,
+                             words::Language language, const SheetHeading& heading);
 
 }  // namespace hm3300::print

@@ -23,8 +23,8 @@ bool continuationAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string_view cjkFamily(model::Language language) {
-    return language == model::Language::Taiwan ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+std::string_view cjkFamily(words::Language language) {
+    return language == words::Language::Taiwan ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
 }
 
 void forEachFontRun(std::string_view text,

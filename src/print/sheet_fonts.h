@@ -7,14 +7,14 @@
 #include <functional>
 #include <string_view>
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::print {
 
 inline constexpr std::string_view kLatinFamily = "DejaVu Sans";
 
 // "Noto Sans CJK TC" for traditional Chinese, "Noto Sans CJK SC" otherwise.
-std::string_view cjkFamily(model::Language language);
+std::string_view cjkFamily(words::Language language);
 
 // Calls `run` with each run of `text` (UTF-8) that one font sets, in order, and whether it
 // is the CJK font's: CJK radicals and symbols, kana, ideographs and fullwidth forms.

@@ -42,7 +42,7 @@ QFont footerFont(std::string_view family) {
 // The sheet's name on the left of `footer` and the page's number on its right, on one
 // baseline, each run of the name in its own font.
 void paintFooter(QPainter& painter, const QRectF& footer, const QString& name,
-                 model::Language language, const QString& number) {
+                 words::Language language, const QString& number) {
     const QFont latin = footerFont(kLatinFamily);
     const qreal baseline = footer.bottom() - QFontMetricsF(latin, painter.device()).descent();
     qreal x = footer.left();
@@ -61,7 +61,7 @@ void paintFooter(QPainter& painter, const QRectF& footer, const QString& name,
 }
 
 // Page after page of the laid out sheet, each with its footer.
-void paintPages(QTextDocument& document, model::Language language, QPagedPaintDevice& device) {
+void paintPages(QTextDocument& document, words::Language language, QPagedPaintDevice& device) {
     QPainter painter(&device);
     const QSizeF body = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
     const qreal footerHeight = kFooterPoints * device.logicalDpiY() / 72.0;
@@ -96,13 +96,13 @@ Paper localPaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
 }
 
-void paintSheet(const std::string& html, model::Language language, QPagedPaintDevice& device) {
+void paintSheet(const std::string& html, words::Language language, QPagedPaintDevice& device) {
     QTextDocument document;
     layOut(document, html, device);
     paintPages(document, language, device);
 }
 
-QByteArray sheetPdf(const std::string& html, model::Language language, Paper paper) {
+QByteArray sheetPdf(const std::string& html, words::Language language, Paper paper) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -115,7 +115,7 @@ QByteArray sheetPdf(const std::string& html, model::Language language, Paper pap
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         paintPages(document, language, writer);
     }
-    return withCharactersForRadicals(std::move(bytes), language == model::Language::Taiwan);
+    return withCharactersForRadicals(std::move(bytes), language == words::Language::Taiwan);
 }
 
 }  // namespace hm3300::print

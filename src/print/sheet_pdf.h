@@ -7,7 +7,7 @@
 #include <QPageLayout>
 #include <string>
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 class QPagedPaintDevice;
 
@@ -23,10 +23,10 @@ QPageLayout sheetPageLayout(Paper paper);
 
 // Lays the sheet `html` (channel_sheet.h) in `language` out on the pages of `device` and
 // paints them.
-void paintSheet(const std::string& html, model::Language language, QPagedPaintDevice& device);
+void paintSheet(const std::string& html, words::Language language, QPagedPaintDevice& device);
 
 // The sheet `html` in `language` as the bytes of a PDF file on `paper`, titled as the sheet
 // is, its text copied and searched as it reads (pdf_text_map.h).
-QByteArray sheetPdf(const std::string& html, model::Language language, Paper paper);
+QByteArray sheetPdf(const std::string& html, words::Language language, Paper paper);
 
 }  // namespace hm3300::print

@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-#include "model/caption_text.h"
 #include "model/text_ids.h"
 #include "print/sheet_words.h"
+#include "words/caption_text.h"
 
 namespace hm3300::print {
 
@@ -64,13 +64,13 @@ constexpr Captioned kStun[]{
 };
 constexpr Captioned kSideKey[]{{Option::Key_Assignment, 100}};
 
-std::string caption(const model::LanguagePack& pack, const Captioned& captioned) {
-    return captioned.captionId != 0 ? model::packCaption(pack, captioned.captionId)
+std::string caption(const words::LanguagePack& pack, const Captioned& captioned) {
+    return captioned.captionId != 0 ? words::packCaption(pack, captioned.captionId)
                                     : std::string(captioned.fixedCaption);
 }
 
 SheetGroup optionGroup(std::string title, std::span<const Captioned> options,
-                       const model::RadioSettings& settings, const model::LanguagePack& pack) {
+                       const model::RadioSettings& settings, const words::LanguagePack& pack) {
     SheetGroup group{std::move(title), {}};
     for (const Captioned& captioned : options) {
         group.entries.push_back(
@@ -79,8 +79,8 @@ SheetGroup optionGroup(std::string title, std::span<const Captioned> options,
     return group;
 }
 
-SheetGroup callListGroup(const model::RadioSettings& settings, const model::LanguagePack& pack) {
-    SheetGroup group{model::packCaption(pack, 121), {}};
+SheetGroup callListGroup(const model::RadioSettings& settings, const words::LanguagePack& pack) {
+    SheetGroup group{words::packCaption(pack, 121), {}};
     for (int entry = 0; entry < model::kCallListSize; ++entry) {
         const std::string& number = settings.text(model::callOption(entry));
         if (!number.empty()) {
@@ -91,14 +91,14 @@ SheetGroup callListGroup(const model::RadioSettings& settings, const model::Lang
 }
 
 // "Band 1 Receive" ... "Band 2 Transmit".
-SheetGroup bandListGroup(const model::BandLists& bands, const model::LanguagePack& pack) {
-    SheetGroup group{model::packCaption(pack, 70), {}};
+SheetGroup bandListGroup(const model::BandLists& bands, const words::LanguagePack& pack) {
+    SheetGroup group{words::packCaption(pack, 70), {}};
     const int bandIds[]{model::TextId::BandOne, model::TextId::BandOne, model::TextId::BandTwo,
                         model::TextId::BandTwo};
     for (std::size_t i = 0; i < model::kBandListIds.size(); ++i) {
         const int directionId = i % 2 == 0 ? 90 : 91;
         group.entries.push_back(
-            {model::packCaption(pack, bandIds[i]) + " " + model::packCaption(pack, directionId),
+            {words::packCaption(pack, bandIds[i]) + " " + words::packCaption(pack, directionId),
              bands[model::kBandListIds[i]].selectedText()});
     }
     return group;
@@ -107,24 +107,24 @@ SheetGroup bandListGroup(const model::BandLists& bands, const model::LanguagePac
 }  // namespace
 
 std::vector<SheetGroup> settingsGroups(const model::Codeplug& codeplug,
-                                       const model::LanguagePack& pack) {
+                                       const words::LanguagePack& pack) {
     const model::RadioSettings& settings = codeplug.settings;
     const std::string dtmf = "DTMF ";
     std::vector<SheetGroup> groups{
-        optionGroup(model::packCaption(pack, 20), kFunctionOptions, settings, pack),
-        optionGroup(dtmf + model::packCaption(pack, 106), kDtmfSystem, settings, pack),
+        optionGroup(words::packCaption(pack, 20), kFunctionOptions, settings, pack),
+        optionGroup(dtmf + words::packCaption(pack, 106), kDtmfSystem, settings, pack),
         optionGroup("PTT ID", kPttId, settings, pack),
         callListGroup(settings, pack),
-        optionGroup(dtmf + model::packCaption(pack, 124), kDecode, settings, pack),
-        optionGroup(model::packCaption(pack, 140), kStun, settings, pack),
-        optionGroup(model::packCaption(pack, 100), kSideKey, settings, pack),
+        optionGroup(dtmf + words::packCaption(pack, 124), kDecode, settings, pack),
+        optionGroup(words::packCaption(pack, 140), kStun, settings, pack),
+        optionGroup(words::packCaption(pack, 100), kSideKey, settings, pack),
         bandListGroup(codeplug.bands, pack),
     };
     std::erase_if(groups, [](const SheetGroup& group) { return group.entries.empty(); });
     return groups;
 }
 
-std::string activeBandText(const model::Codeplug& codeplug, const model::LanguagePack& pack) {
+std::string activeBandText(const model::Codeplug& codeplug, const words::LanguagePack& pack) {
     const std::string band = optionValueWord(codeplug.settings, Option::Band, pack);
     const std::string range = model::activeReceiveBand(codeplug).selectedText();
     return range.empty() ? band : band + " (" + range + ")";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::print {
 
@@ -23,9 +23,9 @@ struct SheetGroup {
 // Every setting a codeplug file carries, in the language of `pack`; the call list holds only
 // the numbers that are set, and the band lists the ranges chosen for band 1 and band 2.
 std::vector<SheetGroup> settingsGroups(const model::Codeplug& codeplug,
-                                       const model::LanguagePack& pack);
+                                       const words::LanguagePack& pack);
 
 // The active band with its receive range, "Band 1 (400-470MHz)", for the sheet's heading.
-std::string activeBandText(const model::Codeplug& codeplug, const model::LanguagePack& pack);
+std::string activeBandText(const model::Codeplug& codeplug, const words::LanguagePack& pack);
 
 }  // namespace hm3300::print

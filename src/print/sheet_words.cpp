@@ -2,24 +2,22 @@
 
 #include <charconv>
 
-#include "model/choice_items.h"
 #include "model/text_ids.h"
-#include "model/value_texts.h"
+#include "words/channel_words.h"
+#include "words/choice_items.h"
 
 namespace hm3300::print {
 
 std::string channelFieldWord(const model::Channel& channel, model::ChannelField field,
-                             const model::LanguagePack& pack) {
-    const std::string& text = channel[field];
-    const model::ValueKind* kind = model::recognise(text, model::valueKindsOf(field));
-    return kind ? pack.text(model::packTextId(*kind)) : text;
+                             const words::LanguagePack& pack) {
+    return words::fieldText(channel, field, words::ValueWords::of(pack));
 }
 
 std::string optionValueWord(const model::RadioSettings& settings, model::Option option,
-                            const model::LanguagePack& pack) {
+                            const words::LanguagePack& pack) {
     switch (model::optionDefinition(option).kind) {
         case model::OptionKind::Choice:
-            return model::choiceItemText(option, settings.choice(option), pack);
+            return words::choiceItemText(option, settings.choice(option), pack);
         case model::OptionKind::Flag:
             return pack.text(settings.flag(option) ? model::TextId::On : model::TextId::Off);
         case model::OptionKind::Number: {

@@ -7,6 +7,7 @@
 
 #include "codec/memory_map.h"
 #include "file/file_io.h"
+#include "words/message_text.h"
 
 namespace hm3300::vradio {
 
@@ -61,7 +62,7 @@ std::optional<std::string> saveImage(const std::filesystem::path& path, RadioMem
     const RadioMemory::Bytes& bytes = memory.bytes();
     const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (auto error = file::replaceFile(path.string(), contents)) {
-        return error->english();
+        return words::english(*error);
     }
     memory.markSaved();
     return std::nullopt;

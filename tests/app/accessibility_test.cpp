@@ -29,6 +29,7 @@
 #include "logbook/programming_log.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/temporary_folder.h"
 
@@ -181,8 +182,8 @@ void walkDialogs(MainWindow& window, const QString& language, QStringList& unnam
 
     // The dialog that sets many channels at once, on a channel, and the find bar.
     model::Channel& channel = window.document().codeplug().channels.row(1);
-    channel[model::ChannelField::RxFreq] = "435.00000";
-    channel.fillNewChannelDefaults(window.document().texts());
+    setFieldFromText(channel, model::ChannelField::RxFreq, "435.00000");
+    channel.fillNewChannelDefaults();
     window.document().notifyChannelsChanged();
     walkModal([&] { window.tableCommands().setForSelected(); },
               language + QStringLiteral(" set for selected channels"), unnamed);
@@ -238,9 +239,9 @@ private slots:
         auto window = folder.start();
         window->menu().languages[1]->trigger();
         model::Channel& channel = window->document().codeplug().channels.row(12);
-        channel[model::ChannelField::RxFreq] = "435.12500";
-        channel.fillNewChannelDefaults(window->document().texts());
-        channel[model::ChannelField::RxTone] = "D023N";
+        setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+        channel.fillNewChannelDefaults();
+        setFieldFromText(channel, model::ChannelField::RxTone, "D023N");
         window->document().notifyChannelsChanged();
 
         ChannelGrid* grid = window->channelEditPage()->grid();

@@ -6,6 +6,7 @@
 #include "app/shell/app_settings.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"
+#include "words/message_text.h"
 
 namespace hm3300::app::test {
 
@@ -145,7 +146,7 @@ private slots:
                  (std::vector<std::string>{"136-174MHz", "400-470MHz", "400-470MHz"}));
         QVERIFY(list(settings, model::BandListId::BAND_Tx).entries.empty());
         QCOMPARE(notices.size(), 2u);
-        const QString english = QString::fromStdString(notices.front().english());
+        const QString english = QString::fromStdString(words::english(notices.front()));
         QVERIFY2(english.contains(QStringLiteral("[list1_rx]")) &&
                      english.contains(QStringLiteral("2147483647")) &&
                      english.contains(QStringLiteral("the 3 entries found")),

@@ -20,6 +20,7 @@
 #include "editing_window.h"
 #include "file/codeplug_file.h"
 #include "page_test_support.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -61,8 +62,8 @@ private slots:
         for (int column = 0; column < Column::Count; ++column) {
             QCOMPARE(editing.cell(3, column), expected[column]);
         }
-        QCOMPARE(editing.channel(3)[ChannelField::TailElim], std::string("启用"));
-        QCOMPARE(editing.channel(3)[ChannelField::RxCode], std::string("0"));
+        QCOMPARE(fieldTextOf(editing.channel(3), ChannelField::TailElim), std::string("启用"));
+        QCOMPARE(fieldTextOf(editing.channel(3), ChannelField::RxCode), std::string("0"));
         QVERIFY(shown(editor));
         QCOMPARE(editor->text(), QStringLiteral("435.00000"));
         QVERIFY(editing.grid().hasFocus());
@@ -84,7 +85,7 @@ private slots:
         tones->setFocus();
         chooseItem(tones, 53);
         QCOMPARE(editing.cell(2, Column::RxTone), QStringLiteral("D023N"));
-        QCOMPARE(editing.channel(2)[ChannelField::RxCode], std::string("53"));
+        QCOMPARE(fieldTextOf(editing.channel(2), ChannelField::RxCode), std::string("53"));
 
         // Three clicks flip the power three times; arrows and the wheel never flip it.
         for (const char* expected : {"低功率", "高功率", "低功率"}) {
@@ -133,7 +134,7 @@ private slots:
         for (int column = Column::RxFreq; column <= Column::Alias; ++column) {
             QCOMPARE(editing.cell(4, column), QString());
         }
-        QCOMPARE(editing.channel(4)[ChannelField::TailElim], std::string("启用"));
+        QCOMPARE(fieldTextOf(editing.channel(4), ChannelField::TailElim), std::string("启用"));
         editing.click(5, Column::RxFreq);
         // The commit took the hidden attributes.
         QCOMPARE(editing.channel(4), model::Channel());
@@ -190,7 +191,7 @@ private slots:
             QCOMPARE(editing.cell(row, Column::RxFreq),
                      QString::number(400 + (row - 1) * 0.025, 'f', 5));
         }
-        QCOMPARE(editing.document().codeplug().channels.row(2)[ChannelField::Power],
+        QCOMPARE(fieldTextOf(editing.document().codeplug().channels.row(2), ChannelField::Power),
                  std::string("高功率"));
 
         // Another button does not start it.
@@ -202,7 +203,7 @@ private slots:
     void moveDeleteAndClearCarryWholeChannels() {
         EditingWindow editing;
         editing.typeChannel(5, "435");
-        editing.channel(5)[ChannelField::BusyLock] = editing.texts().OnText;
+        setFieldFromText(editing.channel(5), ChannelField::BusyLock, editing.words().on);
         const model::Channel five = editing.channel(5);
         editing.button("moveDownButton")->click();
         QCOMPARE(editing.channel(6), five);
@@ -262,9 +263,9 @@ private slots:
         page.list(editor::PageList::RxTone)->setFocus();
         chooseItem(page.list(editor::PageList::RxTone), 53);
         QCOMPARE(editing.cell(5, Column::RxTone), QStringLiteral("D023N"));
-        QCOMPARE(editing.channel(5)[ChannelField::RxCode], std::string("53"));
+        QCOMPARE(fieldTextOf(editing.channel(5), ChannelField::RxCode), std::string("53"));
         clickBox(page.switchBox(ChannelField::BusyLock));
-        QCOMPARE(editing.channel(5)[ChannelField::BusyLock], std::string("启用"));
+        QCOMPARE(fieldTextOf(editing.channel(5), ChannelField::BusyLock), std::string("启用"));
         page.alias()->setFocus();
         typeKeys("rpt+!1");
         QCOMPARE(editing.cell(5, Column::Alias), QStringLiteral("RPT+1"));
@@ -274,7 +275,7 @@ private slots:
         page.transmitFrequency()->selectAll();
         typeKeys("440.0062");
         page.channelNumber()->setValue(6);
-        QCOMPARE(editing.channel(5)[ChannelField::TxFreq], std::string("440.00625"));
+        QCOMPARE(fieldTextOf(editing.channel(5), ChannelField::TxFreq), std::string("440.00625"));
         QVERIFY(!page.transmitFrequency()->isEnabled());
 
         // Single-head operation takes VOX away.
@@ -375,24 +376,24 @@ private slots:
 
         model::Codeplug saved;
         std::vector<file::ReadNotice> notices;
-        QVERIFY(!file::openCodeplug(path.toStdString(), saved, editing.texts(), notices));
+        QVERIFY(!file::openCodeplug(path.toStdString(), saved, builtinVocabulary(), notices));
         model::Channel one;
-        one[ChannelField::RxFreq] = "435.00625";
-        one.fillNewChannelDefaults(editing.texts());
-        one[ChannelField::TxTone] = "88.5";
-        one[ChannelField::TxCode] = "10";
-        one[ChannelField::Bandwidth] = "窄带";
-        one[ChannelField::Alias] = "CALL";
+        setFieldFromText(one, ChannelField::RxFreq, "435.00625");
+        one.fillNewChannelDefaults();
+        setFieldFromText(one, ChannelField::TxTone, "88.5");
+        setFieldFromText(one, ChannelField::TxCode, "10");
+        setFieldFromText(one, ChannelField::Bandwidth, "窄带");
+        setFieldFromText(one, ChannelField::Alias, "CALL");
         QCOMPARE(saved.channels.row(1), one);
         model::Channel two;
-        two[ChannelField::RxFreq] = "469.97500";
-        two.fillNewChannelDefaults(editing.texts());
+        setFieldFromText(two, ChannelField::RxFreq, "469.97500");
+        two.fillNewChannelDefaults();
         QCOMPARE(saved.channels.row(2), two);
         model::Channel three;
-        three[ChannelField::RxFreq] = "400.00000";
-        three.fillNewChannelDefaults(editing.texts());
-        three[ChannelField::VoiceMode] = "扰频";
-        three[ChannelField::TailElim] = "禁用";
+        setFieldFromText(three, ChannelField::RxFreq, "400.00000");
+        three.fillNewChannelDefaults();
+        setFieldFromText(three, ChannelField::VoiceMode, "扰频");
+        setFieldFromText(three, ChannelField::TailElim, "禁用");
         QCOMPARE(saved.channels.row(3), three);
         QCOMPARE(saved.channels, editing.document().codeplug().channels);
         QVERIFY(!shown(editing.grid().frequencyEditor()));

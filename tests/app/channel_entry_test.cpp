@@ -13,6 +13,7 @@
 #include "app/channels/cell_text_edit.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -74,8 +75,8 @@ private slots:
         typeKeys("43");
         QCOMPARE(editing.cell(5, Column::TxFreq), QStringLiteral("43"));
         clickAutoAdd(editing);
-        QCOMPARE(editing.channel(5)[ChannelField::TxFreq], std::string("400.00000"));
-        QCOMPARE(editing.channel(6)[ChannelField::RxFreq], std::string("435.02500"));
+        QCOMPARE(fieldTextOf(editing.channel(5), ChannelField::TxFreq), std::string("400.00000"));
+        QCOMPARE(fieldTextOf(editing.channel(6), ChannelField::RxFreq), std::string("435.02500"));
         QVERIFY(statusMessage(editing).startsWith(QStringLiteral("43 ")));
 
         editing.typeChannel(7, "440");
@@ -83,16 +84,16 @@ private slots:
         editing.click(7, Column::RxFreq);
         typeKeys("43");
         clickAutoAdd(editing);
-        QCOMPARE(editing.channel(7)[ChannelField::RxFreq], std::string("400.00000"));
-        QCOMPARE(editing.channel(8)[ChannelField::RxFreq], std::string("400.02500"));
+        QCOMPARE(fieldTextOf(editing.channel(7), ChannelField::RxFreq), std::string("400.00000"));
+        QCOMPARE(fieldTextOf(editing.channel(8), ChannelField::RxFreq), std::string("400.02500"));
 
         // Saved, the file holds what the grid shows.
         const QString saved = editing.save();
         model::Codeplug read;
         std::vector<file::ReadNotice> notices;
-        QVERIFY(!file::openCodeplug(saved.toStdString(), read, editing.texts(), notices));
+        QVERIFY(!file::openCodeplug(saved.toStdString(), read, builtinVocabulary(), notices));
         QVERIFY(read.channels == editing.document().codeplug().channels);
-        QCOMPARE(read.channels.row(5)[ChannelField::TxFreq], std::string("400.00000"));
+        QCOMPARE(fieldTextOf(read.channels.row(5), ChannelField::TxFreq), std::string("400.00000"));
     }
 
     void theChannelNumberTakesATypedNumberToTheNearestChannel() {

@@ -10,6 +10,7 @@
 #include "app/channels/channel_grid.h"
 #include "app/channels/channel_grid_model.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -43,9 +44,9 @@ QStringList commandButtonTexts(const MainWindow& window) {
 
 void addChannel(Document& document, int number, const char* frequency) {
     model::Channel& channel = document.codeplug().channels.row(number);
-    channel[model::ChannelField::RxFreq] = frequency;
-    channel.fillNewChannelDefaults(document.texts());
-    channel[model::ChannelField::TxFreq] = frequency;
+    setFieldFromText(channel, model::ChannelField::RxFreq, frequency);
+    channel.fillNewChannelDefaults();
+    setFieldFromText(channel, model::ChannelField::TxFreq, frequency);
     document.notifyChannelsChanged();
 }
 

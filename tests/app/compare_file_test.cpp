@@ -12,8 +12,8 @@
 #include "app/dialogs/differences_dialog.h"
 #include "app/files/file_commands.h"
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
 #include "shell_fixture.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app::test {
 
@@ -81,7 +81,7 @@ private slots:
         auto window = folder.start();
         QVERIFY(!window->fileCommands().openCodeplugFile(kSample));
         const model::Codeplug opened = window->document().codeplug();
-        const auto& english = model::LanguagePack::builtin(model::Language::English);
+        const auto& english = words::LanguagePack::builtin(words::Language::English);
 
         const QString same = folder.file(QStringLiteral("english.p46"));
         QVERIFY(!file::saveCodeplug(same.toStdString(), opened, english));
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(!equal.tableShown);
 
         model::Codeplug changed = opened;
-        changed.channels.row(5)[model::ChannelField::RxTone] = "D023I";
+        changed.channels.row(5).rxTone = *model::Tone::fromIndex(160);  // D023I
         changed.settings.setChoice(model::Option::Squelch, 5);
         const QString other = folder.file(QStringLiteral("other.p46"));
         QVERIFY(!file::saveCodeplug(other.toStdString(), changed, english));

@@ -15,6 +15,7 @@
 #include "csv/channel_csv.h"
 #include "model/text_ids.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -39,9 +40,9 @@ private slots:
         model::Codeplug& codeplug = window_->document().codeplug();
         model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "400-470MHz");
         model::Channel& channel = codeplug.channels.row(1);
-        channel[ChannelField::RxFreq] = "435.12500";
-        channel.fillNewChannelDefaults(window_->document().texts());
-        channel[ChannelField::Dtmf] = "ON";
+        setFieldFromText(channel, ChannelField::RxFreq, "435.12500");
+        channel.fillNewChannelDefaults();
+        setFieldFromText(channel, ChannelField::Dtmf, "ON");
         model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx1], "136-174MHz");
         window_->document().notifyReplaced();
         window_->document().markSaved();
@@ -98,12 +99,12 @@ private slots:
                        }));
         QCOMPARE(replaced.count(), 1);
         const model::ChannelTable& channels = window_->document().codeplug().channels;
-        QCOMPARE(channels.row(1)[ChannelField::TxFreq], "440.50000");
-        QCOMPARE(channels.row(1)[ChannelField::Bandwidth], "Narrow");
-        QCOMPARE(channels.row(1)[ChannelField::Dtmf], "ON");
-        QCOMPARE(channels.row(2)[ChannelField::Alias], "REPEAT");
+        QCOMPARE(fieldTextOf(channels.row(1), ChannelField::TxFreq), "440.50000");
+        QCOMPARE(fieldTextOf(channels.row(1), ChannelField::Bandwidth, englishWords()), "Narrow");
+        QCOMPARE(fieldTextOf(channels.row(1), ChannelField::Dtmf, englishWords()), "ON");
+        QCOMPARE(fieldTextOf(channels.row(2), ChannelField::Alias), "REPEAT");
         QVERIFY(!channels.row(3).exists());
-        QCOMPARE(channels.row(4)[ChannelField::RxFreq], "147.00000");
+        QCOMPARE(fieldTextOf(channels.row(4), ChannelField::RxFreq), "147.00000");
     }
 
     void cancelOnTheReportImportsNothing() {
@@ -141,10 +142,10 @@ private slots:
             window_->csvCommands().importCsv();
             QCOMPARE(answers.dialogs().size(), 1);  // no report: every row was imported
             const model::ChannelTable& channels = window_->document().codeplug().channels;
-            QCOMPARE(channels.row(1)[ChannelField::RxFreq], "435.12500");
-            QCOMPARE(channels.row(2)[ChannelField::Alias], "A");
-            QCOMPARE(channels.row(3)[ChannelField::Alias], "B");
-            QCOMPARE(channels.row(4)[ChannelField::Alias], "C");
+            QCOMPARE(fieldTextOf(channels.row(1), ChannelField::RxFreq), "435.12500");
+            QCOMPARE(fieldTextOf(channels.row(2), ChannelField::Alias), "A");
+            QCOMPARE(fieldTextOf(channels.row(3), ChannelField::Alias), "B");
+            QCOMPARE(fieldTextOf(channels.row(4), ChannelField::Alias), "C");
             QVERIFY(!channels.row(5).exists());
         }
         window_->undo();
@@ -159,7 +160,7 @@ private slots:
             window_->csvCommands().importCsv();
             QCOMPARE(answers.dialogs().size(), 2);
             const model::ChannelTable& channels = window_->document().codeplug().channels;
-            QCOMPARE(channels.row(5)[ChannelField::Alias], "B");
+            QCOMPARE(fieldTextOf(channels.row(5), ChannelField::Alias), "B");
             QVERIFY(!channels.row(2).exists());
         }
     }
@@ -210,9 +211,8 @@ private slots:
 
         exportPath_ = folder_->file(QStringLiteral("out.csv"));
         window_->menu().fileExportCsv->trigger();
-        QCOMPARE(
-            folder_->read(QStringLiteral("out.csv")).toStdString(),
-            csv::exportChannelsCsv(window_->document().codeplug(), window_->document().texts()));
+        QCOMPARE(folder_->read(QStringLiteral("out.csv")).toStdString(),
+                 csv::exportChannelsCsv(window_->document().codeplug()));
         QVERIFY(folder_->read(QStringLiteral("out.csv")).contains("\r\n1,,435.125000,"));
     }
 

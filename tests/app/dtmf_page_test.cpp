@@ -200,7 +200,7 @@ private slots:
 
     // The arrows reach an entry as a click does, and a screen reader hears each entry.
     void anEntryReachedByTheKeyboardIsEditedAsAClickedOne() {
-        page_->applyLanguage(model::LanguagePack::builtin(model::Language::English));
+        page_->applyLanguage(words::LanguagePack::builtin(words::Language::English));
         callList()->setFocus();
         callList()->setCurrentCell(1, 1);
         pressKey(Qt::Key_Down);

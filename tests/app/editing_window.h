@@ -30,7 +30,7 @@ public:
     ChannelGrid& grid() { return *window_->channelEditPage()->grid(); }
     ChannelPage& page() { return *window_->channelPage(); }
     Document& document() { return window_->document(); }
-    const model::ValueTexts& texts() { return window_->document().texts(); }
+    const words::ValueWords& words() { return window_->document().words(); }
     model::Channel& channel(int row) { return document().codeplug().channels.row(row); }
     QString cell(int row, int column) {
         return grid().model()->index(row - 1, column).data().toString();

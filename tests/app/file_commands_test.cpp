@@ -11,6 +11,7 @@
 #include "app/files/file_commands.h"
 #include "editor/confirm_actions.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -44,13 +45,13 @@ void editCodeplug(Document& document) {
     model::Codeplug& codeplug = document.codeplug();
     for (const int number : {1, 64, 128}) {
         model::Channel& channel = codeplug.channels.row(number);
-        channel[model::ChannelField::RxFreq] = "145.12500";
-        channel.fillNewChannelDefaults(document.texts());
-        channel[model::ChannelField::TxFreq] = "145.72500";
-        channel[model::ChannelField::RxTone] = "D023N";
-        channel[model::ChannelField::Power] = document.texts().LowText;
-        channel[model::ChannelField::Alias] = "RPT" + std::to_string(number);
-        channel[model::ChannelField::RxCode] = "53";
+        setFieldFromText(channel, model::ChannelField::RxFreq, "145.12500");
+        channel.fillNewChannelDefaults();
+        setFieldFromText(channel, model::ChannelField::TxFreq, "145.72500");
+        setFieldFromText(channel, model::ChannelField::RxTone, "D023N");
+        setFieldFromText(channel, model::ChannelField::Power, document.words().low);
+        setFieldFromText(channel, model::ChannelField::Alias, "RPT" + std::to_string(number));
+        setFieldFromText(channel, model::ChannelField::RxCode, "53");
     }
     model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "136-174MHz");
     model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Tx], "136-174MHz");

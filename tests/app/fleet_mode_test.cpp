@@ -29,8 +29,7 @@ using link::testing::FakeRadio;
 
 // What the fake radio's memory gives its own ID and PTT ID code.
 std::pair<std::string, std::string> idsIn(const FakeRadio& radio, const Document& document) {
-    const model::Codeplug held =
-        codec::decode(codec::MemoryImage(radio.memory), {}, document.texts());
+    const model::Codeplug held = codec::decode(codec::MemoryImage(radio.memory), {});
     return {fleet::ownIdOf(held), held.settings.text(model::Option::BOT)};
 }
 

@@ -14,6 +14,7 @@
 #include "app/files/file_commands.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -130,16 +131,16 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         model::Codeplug saved;
         std::vector<file::ReadNotice> notices;
-        QVERIFY(!file::openCodeplug(path.toStdString(), saved, editing.texts(), notices));
+        QVERIFY(!file::openCodeplug(path.toStdString(), saved, builtinVocabulary(), notices));
         model::Channel expected;
-        expected[ChannelField::RxFreq] = "446.50000";
-        expected.fillNewChannelDefaults(editing.texts());
-        expected[ChannelField::RxTone] = "D023N";
-        expected[ChannelField::RxCode] = "53";
-        expected[ChannelField::TxTone] = "88.5";
-        expected[ChannelField::TxCode] = "10";
-        expected[ChannelField::Power] = "低功率";
-        expected[ChannelField::Alias] = "RPT1";
+        setFieldFromText(expected, ChannelField::RxFreq, "446.50000");
+        expected.fillNewChannelDefaults();
+        setFieldFromText(expected, ChannelField::RxTone, "D023N");
+        setFieldFromText(expected, ChannelField::RxCode, "53");
+        setFieldFromText(expected, ChannelField::TxTone, "88.5");
+        setFieldFromText(expected, ChannelField::TxCode, "10");
+        setFieldFromText(expected, ChannelField::Power, "低功率");
+        setFieldFromText(expected, ChannelField::Alias, "RPT1");
         QCOMPARE(saved.channels.row(1), expected);
     }
 

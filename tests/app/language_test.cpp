@@ -1,4 +1,5 @@
-// The Language menu: relabelling every window and converting the channel table.
+// The Language menu: relabelling every window and showing the channels in its words, the
+// document left as it is.
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,15 +11,23 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "app/channels/channel_edit_page.h"
+#include "app/channels/channel_grid.h"
 #include "app/dialogs/confirm_dialog.h"
 #include "app/options/function_options_page.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/help.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
 namespace {
+
+// What the grid shows in cell (`column`, `row`).
+QString cell(const MainWindow& window, int row, int column) {
+    return window.channelEditPage()->grid()->model()->index(row - 1, column).data().toString();
+}
 
 QComboBox* optionList(const MainWindow& window, const char* key) {
     return window.findChild<QComboBox*>(QString::fromLatin1(key));
@@ -47,24 +56,24 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void englishConvertsChannelsAndRelabelsEveryWindow() {
+    void englishShowsTheChannelsInItsWordsAndRelabelsEveryWindow() {
         const AppFolder folder;
         auto window = folder.start();
         model::Channel& channel = window->document().codeplug().channels.row(5);
-        channel[model::ChannelField::RxFreq] = "435.12500";
-        channel.fillNewChannelDefaults(window->document().texts());
-        channel[model::ChannelField::RxTone] = "67.0";
+        setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+        channel.fillNewChannelDefaults();
+        setFieldFromText(channel, model::ChannelField::RxTone, "67.0");
         window->document().settings().setChoice(model::Option::PTT_ID, 2);
         window->document().settings().setChoice(model::Option::TOT, 3);
         window->document().notifyReplaced();
 
         window->menu().languages[1]->trigger();
 
-        QCOMPARE(window->document().language(), model::Language::English);
-        QCOMPARE(channel[model::ChannelField::Power], "High");
-        QCOMPARE(channel[model::ChannelField::ScanAdd], "ON");
-        QCOMPARE(channel[model::ChannelField::RxTone], "67.0");
-        QCOMPARE(channel[model::ChannelField::TxTone], "OFF");
+        QCOMPARE(window->document().language(), words::Language::English);
+        QCOMPARE(cell(*window, 5, 5), QStringLiteral("High"));
+        QCOMPARE(cell(*window, 5, 7), QStringLiteral("ON"));
+        QCOMPARE(cell(*window, 5, 2), QStringLiteral("67.0"));
+        QCOMPARE(cell(*window, 5, 4), QStringLiteral("OFF"));
         QCOMPARE(window->document().settings().choice(model::Option::PTT_ID), 2);
         QComboBox* pttId = optionList(*window, "PTT ID");
         QVERIFY(pttId);
@@ -87,12 +96,44 @@ private slots:
         QCOMPARE(window->menu().readButton->text(), QStringLiteral("Read"));
     }
 
+    // A switch of language is no edit: the document, its history and whether it is saved
+    // stay as they were, and undo takes back the operator's last step, not the switch.
+    void switchingTheLanguageChangesNoDocumentAndNoStep() {
+        const AppFolder folder;
+        auto window = folder.start();
+        Document& document = window->document();
+        model::Channel& channel = document.codeplug().channels.row(2);
+        setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+        channel.fillNewChannelDefaults();
+        document.finishStep();
+        channel.power = model::Power::Low;
+        document.finishStep();
+        document.markSaved();
+        channel.scanAdd = false;
+        document.finishStep();
+        const model::Codeplug before = document.codeplug();
+
+        for (int language : {1, 2, 0}) {
+            window->menu().languages[language]->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY(document.codeplug() == before);
+        }
+        QCOMPARE(cell(*window, 2, 5), QStringLiteral("低功率"));
+        QVERIFY(document.isModified());
+        QVERIFY(!document.canRedo());
+        document.undo();
+        QVERIFY(document.codeplug().channels.row(2).scanAdd.is(true));
+        QVERIFY(document.codeplug().channels.row(2).power.is(model::Power::Low));
+        QVERIFY(!document.isModified());
+    }
+
     void aMissingPackMovesOnlyTheCheckMark() {
         const AppFolder folder;
         auto window = folder.start();
         window->menu().languages[1]->trigger();
         model::Channel& channel = window->document().codeplug().channels.row(1);
-        channel[model::ChannelField::Power] = "High";
+        setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+        channel.fillNewChannelDefaults();
         const QString fileMenu = window->menu().fileMenu->title();
         folder.remove(QStringLiteral("taiwan.lng"));
 
@@ -100,25 +141,26 @@ private slots:
 
         QVERIFY(window->menu().languages[2]->isChecked());
         QVERIFY(!window->menu().languages[1]->isChecked());
-        QCOMPARE(window->document().language(), model::Language::English);
+        QCOMPARE(window->document().language(), words::Language::English);
         QCOMPARE(window->menu().fileMenu->title(), fileMenu);
-        QCOMPARE(channel[model::ChannelField::Power], "High");
+        QCOMPARE(cell(*window, 1, 5), QStringLiteral("High"));
     }
 
     void aDamagedPackIsTreatedAsMissing() {
         const AppFolder folder;
         auto window = folder.start();
         model::Channel& channel = window->document().codeplug().channels.row(1);
-        channel[model::ChannelField::RxFreq] = "435.12500";
-        channel.fillNewChannelDefaults(window->document().texts());
+        setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+        channel.fillNewChannelDefaults();
         const model::Channel before = channel;
         QByteArray withoutOff = folder.read(QStringLiteral("english.lng"));
         withoutOff.replace("\n34=OFF\n", "\n");
         for (const QByteArray& content : {QByteArray("this is not a pack\n"), withoutOff}) {
             folder.write(QStringLiteral("english.lng"), content);
             QVERIFY(!window->loadLanguagePack(QStringLiteral("english")));
-            QCOMPARE(window->document().language(), model::Language::Chinese);
+            QCOMPARE(window->document().language(), words::Language::Chinese);
             QVERIFY(channel == before);
+            QCOMPARE(cell(*window, 1, 5), QStringLiteral("高功率"));
         }
     }
 
@@ -131,7 +173,7 @@ private slots:
                          "760=Traditional\n761=Tones\n762=Ident\n764=Mode\n766=Port %1\n");
         auto window = folder.start();
         window->menu().languages[1]->trigger();
-        QCOMPARE(window->document().language(), model::Language::English);
+        QCOMPARE(window->document().language(), words::Language::English);
 
         const MainMenu& menu = window->menu();
         QCOMPARE(menu.pageItems[kDtmfPage]->text(), QStringLiteral("DTMF"));
@@ -143,15 +185,16 @@ private slots:
         QCOMPARE(window->fieldCaption({1, "Vox", {}}), QStringLiteral("VOX"));
     }
 
-    void traditionalChineseWordsAreConvertedByAnyPack() {
+    void traditionalChineseWordsShowInTheCurrentLanguage() {
         const AppFolder folder;
         auto window = folder.start();
         model::Channel& channel = window->document().codeplug().channels.row(9);
-        channel[model::ChannelField::ScanAdd] = "啟用";
-        channel[model::ChannelField::Bandwidth] = "窄帶";
+        setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+        setFieldFromText(channel, model::ChannelField::ScanAdd, "啟用");
+        setFieldFromText(channel, model::ChannelField::Bandwidth, "窄帶");
         window->menu().languages[0]->trigger();
-        QCOMPARE(channel[model::ChannelField::ScanAdd], "启用");
-        QCOMPARE(channel[model::ChannelField::Bandwidth], "窄带");
+        QCOMPARE(cell(*window, 9, 7), QStringLiteral("启用"));
+        QCOMPARE(cell(*window, 9, 6), QStringLiteral("窄带"));
     }
 
     // Qt's own texts (file dialogs, message box buttons) follow the language.
@@ -173,14 +216,14 @@ private slots:
         folder.write(QStringLiteral("UNWISE.INI"), "[Language]\nmsg1=Installation Logs\n");
         {
             auto window = folder.start();
-            QCOMPARE(window->document().language(), model::Language::English);
+            QCOMPARE(window->document().language(), words::Language::English);
             window->menu().languages[2]->trigger();
             window->close();
         }
         const QSettings file(folder.file(QStringLiteral("myini.ini")), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("language/pack")).toString(), QStringLiteral("taiwan"));
         auto window = folder.start();
-        QCOMPARE(window->document().language(), model::Language::Taiwan);
+        QCOMPARE(window->document().language(), words::Language::Taiwan);
         QVERIFY(window->menu().languages[2]->isChecked());
     }
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app::test {
 
@@ -46,8 +46,8 @@ inline void pressKey(Qt::Key key) {
 }
 
 // A pack with distinctive texts for the captions and lists the pages relabel.
-inline model::LanguagePack testPack() {
-    return *model::LanguagePack::parse(
+inline words::LanguagePack testPack() {
+    return *words::LanguagePack::parse(
         "20=Basic\n34=Off\n40=Time-out\n48= min\n85=Active band\n88=Band 1\n89=Band 2\n"
         "90=Receive\n91=Transmit\n100=Side key\n104=Tone and DTMF\n105=Tone or DTMF\n"
         "106=System\n107=Parameters\n118=At start\n119=At end\n120=Both\n122=No.\n"

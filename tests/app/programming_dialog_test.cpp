@@ -23,6 +23,7 @@
 #include "app/radio/radio_commands.h"
 #include "app/radio/write_problems_dialog.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/virtual_radio.h"
 
@@ -241,7 +242,8 @@ private slots:
         QVERIFY2(detail.startsWith(QStringLiteral("频段块失败：意外的应答")), qPrintable(detail));
         QVERIFY(window->document().codeplug() == shown);
         QCOMPARE(channelGrid(*window)->model()->index(0, 1).data().toString(),
-                 QString::fromStdString(shown.channels.row(1)[model::ChannelField::RxFreq]));
+                 QString::fromStdString(
+                     fieldTextOf(shown.channels.row(1), model::ChannelField::RxFreq)));
     }
 
     // The band ranges are the workstation's: a read that fails after the band block adds
@@ -280,11 +282,11 @@ private slots:
         model::Codeplug& codeplug = window->document().codeplug();
         for (const int number : {1, 7}) {
             model::Channel& channel = codeplug.channels.row(number);
-            channel[model::ChannelField::RxFreq] = "435.12500";
-            channel.fillNewChannelDefaults(window->document().texts());
+            setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+            channel.fillNewChannelDefaults();
         }
-        codeplug.channels.row(7)[model::ChannelField::TxFreq] = "";
-        codeplug.channels.row(1)[model::ChannelField::RxTone] = "99.9";
+        setFieldFromText(codeplug.channels.row(7), model::ChannelField::TxFreq, "");
+        setFieldFromText(codeplug.channels.row(1), model::ChannelField::RxTone, "99.9");
         codeplug.settings.setNumber(model::Option::Digit_Time, 105);
         codeplug.bands[model::BandListId::BAND_Rx] = {{"400-470MHz"}, 0};
         window->document().notifyReplaced();
@@ -339,7 +341,7 @@ private slots:
         window->menu().fastLink->trigger();
         openSample(*window);
         Document& document = window->document();
-        document.codeplug().channels.row(1)[model::ChannelField::Alias] = "EDITED";
+        setFieldFromText(document.codeplug().channels.row(1), model::ChannelField::Alias, "EDITED");
         document.finishStep();
         const model::Codeplug edited = document.codeplug();
 
@@ -424,7 +426,7 @@ private slots:
             for (int column = 1; column <= model::kVisibleFieldCount; ++column) {
                 const auto field = static_cast<model::ChannelField>(column - 1);
                 QCOMPARE(grid->model()->index(number - 1, column).data().toString(),
-                         QString::fromStdString(written.row(number)[field]));
+                         QString::fromStdString(fieldTextOf(written.row(number), field)));
             }
         }
         // The virtual radio's bands were added to the empty band lists and selected.

@@ -123,7 +123,7 @@ private slots:
                  qPrintable(done));
 
         Document& document = window->document();
-        document.codeplug().channels.row(5)[model::ChannelField::RxTone] = "D023I";
+        document.codeplug().channels.row(5).rxTone = *model::Tone::fromIndex(160);  // D023I
         document.notifyReplaced();
         document.finishStep();
         const model::Codeplug edited = document.codeplug();

@@ -10,6 +10,7 @@
 #include "app/channels/row_commands.h"
 #include "app/dialogs/confirm_dialog.h"
 #include "editing_window.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -22,10 +23,11 @@ namespace Column = editor::GridColumn;
 void fillRows(EditingWindow& editing, int count) {
     for (int row = 1; row <= count; ++row) {
         model::Channel& channel = editing.channel(row);
-        channel[ChannelField::RxFreq] = QString::number(400 + row, 'f', 5).toStdString();
-        channel.fillNewChannelDefaults(editing.texts());
-        channel[ChannelField::BusyLock] = editing.texts().OnText;
-        channel[ChannelField::Alias] = "CH" + std::to_string(row);
+        setFieldFromText(channel, ChannelField::RxFreq,
+                         QString::number(400 + row, 'f', 5).toStdString());
+        channel.fillNewChannelDefaults();
+        setFieldFromText(channel, ChannelField::BusyLock, editing.words().on);
+        setFieldFromText(channel, ChannelField::Alias, "CH" + std::to_string(row));
     }
     editing.document().notifyReplaced();
     editing.document().finishStep();
@@ -84,12 +86,12 @@ private slots:
         QCOMPARE(selected(editing), (std::vector<int>{127, 128}));
         QCOMPARE(editing.cell(128, Column::Alias), QStringLiteral("CH3"));
 
-        // Under another language the pasted words are the new language's.
+        // Under another language the pasted channels are the same values, shown in its words.
         editing.window().menu().languages[1]->trigger();
         editing.click(10, Column::RxFreq);
         editing.window().menu().pasteRows->trigger();
-        QCOMPARE(editing.channel(10)[ChannelField::Power], std::string("High"));
-        QCOMPARE(editing.channel(10)[ChannelField::BusyLock], std::string("ON"));
+        QCOMPARE(editing.channel(10), two);
+        QCOMPARE(editing.cell(10, Column::Power), QStringLiteral("High"));
         editing.window().undo();
         QVERIFY(!editing.channel(10).exists());
     }

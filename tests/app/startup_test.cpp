@@ -13,6 +13,7 @@
 #include "app/shell/help.h"
 #include "app/shell/skins.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -143,15 +144,15 @@ private slots:
     // The Chinese guide serves both Chinese interfaces; the English one stands in for it.
     void theGuideFollowsTheLanguage() {
         const AppFolder folder;
-        QCOMPARE(userGuidePath(folder.path(), model::Language::English), QString());
+        QCOMPARE(userGuidePath(folder.path(), words::Language::English), QString());
         const QString english = folder.file(QStringLiteral("user-guide.html"));
         const QString chinese = folder.file(QStringLiteral("user-guide.zh.html"));
         folder.write(QStringLiteral("user-guide.html"), "<html></html>");
-        QCOMPARE(userGuidePath(folder.path(), model::Language::Taiwan), english);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::Taiwan), english);
         folder.write(QStringLiteral("user-guide.zh.html"), "<html></html>");
-        QCOMPARE(userGuidePath(folder.path(), model::Language::English), english);
-        QCOMPARE(userGuidePath(folder.path(), model::Language::Chinese), chinese);
-        QCOMPARE(userGuidePath(folder.path(), model::Language::Taiwan), chinese);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::English), english);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::Chinese), chinese);
+        QCOMPARE(userGuidePath(folder.path(), words::Language::Taiwan), chinese);
     }
 
     void storedChoicesAreAppliedAsMenuActions() {
@@ -270,28 +271,30 @@ private slots:
         const AppFolder folder;
         auto window = folder.start();
         model::ChannelTable& channels = window->document().codeplug().channels;
-        channels.row(1)[model::ChannelField::Vox] = "启用";
-        channels.row(2)[model::ChannelField::Vox] = "禁用";
-        channels.row(3)[model::ChannelField::Vox] = "ON";  // another language's word stays
+        setFieldFromText(channels.row(1), model::ChannelField::Vox, "启用");
+        setFieldFromText(channels.row(2), model::ChannelField::Vox, "禁用");
+        setFieldFromText(channels.row(3), model::ChannelField::Vox, "ON");
+        setFieldFromText(channels.row(4), model::ChannelField::Vox, "on?");  // a kept text stays
         window->menu().singleHead->trigger();
-        QCOMPARE(channels.row(1)[model::ChannelField::Vox], "禁用");
-        QCOMPARE(channels.row(2)[model::ChannelField::Vox], "禁用");
-        QCOMPARE(channels.row(3)[model::ChannelField::Vox], "ON");
+        QCOMPARE(fieldTextOf(channels.row(1), model::ChannelField::Vox), "禁用");
+        QCOMPARE(fieldTextOf(channels.row(2), model::ChannelField::Vox), "禁用");
+        QCOMPARE(fieldTextOf(channels.row(3), model::ChannelField::Vox), "禁用");
+        QCOMPARE(fieldTextOf(channels.row(4), model::ChannelField::Vox), "on?");
         window->menu().dualHead->trigger();
         QVERIFY(!voxPanel(*window)->isHidden());
-        QCOMPARE(channels.row(1)[model::ChannelField::Vox], "禁用");
+        QCOMPARE(fieldTextOf(channels.row(1), model::ChannelField::Vox), "禁用");
     }
 
     void installerLogPicksTheStartLanguage_data() {
         QTest::addColumn<QByteArray>("log");
         QTest::addColumn<int>("language");
         QTest::newRow("english") << QByteArray("[Language]\nmsg1=Installation Logs\n")
-                                 << static_cast<int>(model::Language::English);
+                                 << static_cast<int>(words::Language::English);
         QTest::newRow("other case") << QByteArray("[Language]\nmsg1=Installation logs\n")
-                                    << static_cast<int>(model::Language::Chinese);
+                                    << static_cast<int>(words::Language::Chinese);
         QTest::newRow("empty") << QByteArray("[Language]\nmsg1=\n")
-                               << static_cast<int>(model::Language::Chinese);
-        QTest::newRow("no file") << QByteArray() << static_cast<int>(model::Language::Chinese);
+                               << static_cast<int>(words::Language::Chinese);
+        QTest::newRow("no file") << QByteArray() << static_cast<int>(words::Language::Chinese);
     }
 
     void installerLogPicksTheStartLanguage() {
@@ -306,7 +309,7 @@ private slots:
         QVERIFY(window->menu().languages[static_cast<std::size_t>(language)]->isChecked());
         const QString english = QStringLiteral("&File");
         QCOMPARE(window->menu().fileMenu->title() == english,
-                 language == static_cast<int>(model::Language::English));
+                 language == static_cast<int>(words::Language::English));
     }
 
     void missingPacksAtStartLeaveTheBuiltInTexts() {
@@ -317,7 +320,7 @@ private slots:
         folder.write(QStringLiteral("UNWISE.INI"), "[Language]\nmsg1=Installation Logs\n");
         auto window = folder.start();
         QVERIFY(window->menu().languages[1]->isChecked());
-        QCOMPARE(window->document().texts().OnText, "启用");
+        QCOMPARE(window->document().words().on, "启用");
         QCOMPARE(window->menu().fileMenu->title(), QStringLiteral("文件(&F)"));
         QCOMPARE(window->pages()->tabText(kChannelEditPage), QStringLiteral("信道编辑"));
     }

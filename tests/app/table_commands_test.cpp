@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QtTest>
+#include <cmath>
 
 #include "app/channels/channel_changes_dialog.h"
 #include "app/channels/channel_find_bar.h"
@@ -16,7 +17,6 @@ namespace hm3300::app::test {
 
 namespace {
 
-using model::ChannelField;
 namespace Column = editor::GridColumn;
 using Field = ChannelChangesDialog::Field;
 
@@ -28,11 +28,11 @@ void fillRows(EditingWindow& editing, std::initializer_list<double> frequencies)
         model::Channel& channel = editing.channel(row);
         channel.clear();
         if (frequency > 0) {
-            channel[ChannelField::RxFreq] = QString::number(frequency, 'f', 5).toStdString();
-            channel.fillNewChannelDefaults(editing.texts());
-            channel[ChannelField::Alias] = "CH" + std::to_string(row);
-            channel[ChannelField::BusyLock] = editing.texts().OnText;
-            channel[ChannelField::RxCode] = std::to_string(row);
+            channel.rxFreq = model::Frequency{std::llround(frequency * model::kUnitsPerMHz)};
+            channel.fillNewChannelDefaults();
+            channel.alias = "CH" + std::to_string(row);
+            channel.busyLock = true;
+            channel.dtmf = row % 2 == 1;
         }
         ++row;
     }
@@ -87,7 +87,6 @@ private slots:
         editing.window().menu().sortBy[0]->trigger();
         QCOMPARE(names(editing, 6), QStringLiteral("CH1 CH5 CH4 CH2 - CH6"));
         QCOMPARE(editing.channel(2), before.row(5));
-        QCOMPARE(editing.channel(2)[ChannelField::RxCode], std::string("5"));
         QCOMPARE(editing.grid().selectedRows(), (std::vector<int>{2, 3, 4, 5}));
 
         // Without several rows selected, the whole table.
@@ -129,12 +128,11 @@ private slots:
             editing.window().menu().setForSelected->trigger();
             QCOMPARE(answers.dialogs().size(), 1);
         }
-        const model::ValueTexts& texts = editing.texts();
         for (const int row : {1, 3}) {
-            QCOMPARE(editing.channel(row)[ChannelField::Power], texts.LowText);
+            QVERIFY(editing.channel(row).power.is(model::Power::Low));
             QCOMPARE(editing.cell(row, Column::RxTone), QStringLiteral("67.0"));
-            QCOMPARE(editing.channel(row)[ChannelField::RxCode], std::string("2"));
-            QCOMPARE(editing.channel(row)[ChannelField::Bandwidth], texts.WideText);
+            QVERIFY(editing.channel(row).rxTone.is(*model::Tone::fromIndex(2)));
+            QVERIFY(editing.channel(row).bandwidth.is(model::Bandwidth::Wide));
         }
         QCOMPARE(editing.cell(1, Column::TxFreq), QStringLiteral("406.00000"));
         QCOMPARE(editing.cell(3, Column::TxFreq), QStringLiteral("440.00625"));
@@ -198,7 +196,7 @@ private slots:
         EditingWindow editing;
         fillRows(editing, {435.125, 446, 401});
         editing.channel(120) = editing.channel(1);
-        editing.channel(120)[ChannelField::Alias] = "FAR";
+        editing.channel(120).alias = "FAR";
         editing.document().notifyChannelsChanged();
         ChannelFindBar& bar = *editing.window().channelEditPage()->findBar();
 

@@ -15,6 +15,7 @@
 #include "app/radio/radio_commands.h"
 #include "app/shell/termination_signals.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/virtual_radio.h"
 
@@ -48,7 +49,8 @@ private slots:
         auto window = folder.start(port);
         QVERIFY(!window->fileCommands().openCodeplugFile(
             QStringLiteral(HM3300_SOURCE_DIR "/samples/sample.p46")));
-        window->document().codeplug().channels.row(1)[model::ChannelField::Alias] = "KEPT";
+        setFieldFromText(window->document().codeplug().channels.row(1), model::ChannelField::Alias,
+                         "KEPT");
         window->document().finishStep();
         QVERIFY(window->document().isModified());
 
@@ -78,8 +80,9 @@ private slots:
         QTRY_COMPARE(answers.dialogs().size(), 1);
         QVERIFY2(answers.dialogs().front().contains(QStringLiteral("已为您保留")),
                  qPrintable(answers.dialogs().front()));
-        QCOMPARE(next->document().codeplug().channels.row(1)[model::ChannelField::Alias],
-                 std::string("KEPT"));
+        QCOMPARE(
+            fieldTextOf(next->document().codeplug().channels.row(1), model::ChannelField::Alias),
+            std::string("KEPT"));
         QVERIFY(next->document().isModified());
         QCOMPARE(next->fileCommands().currentFile(), QString());
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("cache/hm3300d/unsaved.p46"))));

@@ -14,6 +14,7 @@
 #include "app/options/function_options_page.h"
 #include "editing_window.h"
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -51,8 +52,8 @@ private slots:
 
         // A file to open, with the window's bands so that Open selects what is selected.
         model::Codeplug other = editing.document().codeplug();
-        other.channels.row(9)[ChannelField::RxFreq] = "445.00000";
-        other.channels.row(9).fillNewChannelDefaults(editing.texts());
+        setFieldFromText(other.channels.row(9), ChannelField::RxFreq, "445.00000");
+        other.channels.row(9).fillNewChannelDefaults();
         other.settings.setChoice(model::Option::step, 2);
         const QString otherFile = editing.folder().file(QStringLiteral("other.p46"));
         QVERIFY(!file::saveCodeplug(otherFile.toStdString(), other, editing.document().pack()));
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(editing.channel(1), one);
         QVERIFY(!editing.grid().frequencyEditor()->isVisible());
         editing.window().menu().redo->trigger();
-        QCOMPARE(editing.channel(1)[ChannelField::RxFreq], std::string("446.00000"));
+        QCOMPARE(fieldTextOf(editing.channel(1), ChannelField::RxFreq), std::string("446.00000"));
     }
 
     // After Open, Undo, Redo and New every control that depends on another option is enabled

@@ -14,6 +14,7 @@
 #include "app/shell/about_dialog.h"
 #include "file/codeplug_file.h"
 #include "shell_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::app::test {
 
@@ -21,10 +22,10 @@ namespace {
 
 using model::ChannelField;
 
-model::ChannelTable readChannels(const QString& path, const model::ValueTexts& texts) {
+model::ChannelTable readChannels(const QString& path, const words::ValueWords& texts) {
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
-    if (file::openCodeplug(path.toStdString(), codeplug, texts, notices)) {
+    if (file::openCodeplug(path.toStdString(), codeplug, builtinVocabulary(), notices)) {
         return {};
     }
     return codeplug.channels;
@@ -45,8 +46,8 @@ public:
                 return savePath;
             });
         model::Codeplug other;
-        other.channels.row(7)[ChannelField::RxFreq] = "145.50000";
-        other.channels.row(7).fillNewChannelDefaults(document().texts());
+        setFieldFromText(other.channels.row(7), ChannelField::RxFreq, "145.50000");
+        other.channels.row(7).fillNewChannelDefaults();
         QVERIFY(!file::saveCodeplug(folder_.file(QStringLiteral("other.p46")).toStdString(), other,
                                     document().pack()));
         addChannel(1, "435.12500");
@@ -65,8 +66,8 @@ public:
 
     void addChannel(int row, const char* frequency) {
         model::Channel& channel = document().codeplug().channels.row(row);
-        channel[ChannelField::RxFreq] = frequency;
-        channel.fillNewChannelDefaults(document().texts());
+        setFieldFromText(channel, ChannelField::RxFreq, frequency);
+        channel.fillNewChannelDefaults();
         document().notifyChannelsChanged();
         document().finishStep();
     }
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(edited.folder().read(QStringLiteral("start.p46")), startFile);
         QCOMPARE(QFileInfo::exists(saved), answer == QMessageBox::Save);
         if (answer == QMessageBox::Save) {
-            QVERIFY(readChannels(saved, edited.document().texts()) == edited.edited.channels);
+            QVERIFY(readChannels(saved, edited.document().words()) == edited.edited.channels);
         }
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(answers.dialogs().size(), 1);
@@ -165,7 +166,7 @@ private slots:
             QVERIFY(!window.isWindowModified());
         } else if (command == QStringLiteral("open")) {
             const model::ChannelTable& channels = edited.document().codeplug().channels;
-            QVERIFY(channels.row(7) == readChannels(other, edited.document().texts()).row(7));
+            QVERIFY(channels.row(7) == readChannels(other, edited.document().words()).row(7));
             QVERIFY(!channels.row(1).exists() && !channels.row(2).exists());
             QCOMPARE(window.fileCommands().currentFile(), other);
         } else {

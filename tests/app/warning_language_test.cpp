@@ -136,9 +136,9 @@ class WarningLanguageTest : public QObject {
 private slots:
     void warningsAndTheirDetailsSpeakTheLanguage_data() {
         QTest::addColumn<int>("language");
-        QTest::newRow("simplified Chinese") << static_cast<int>(model::Language::Chinese);
-        QTest::newRow("English") << static_cast<int>(model::Language::English);
-        QTest::newRow("traditional Chinese") << static_cast<int>(model::Language::Taiwan);
+        QTest::newRow("simplified Chinese") << static_cast<int>(words::Language::Chinese);
+        QTest::newRow("English") << static_cast<int>(words::Language::English);
+        QTest::newRow("traditional Chinese") << static_cast<int>(words::Language::Taiwan);
     }
 
     void warningsAndTheirDetailsSpeakTheLanguage() {
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(warnings.last().count(QLatin1Char('\n')), 22);
         for (const QString& warning : warnings) {
             QVERIFY2(warning != QStringLiteral("no warning"), "every command warns");
-            if (static_cast<model::Language>(language) == model::Language::English) {
+            if (static_cast<words::Language>(language) == words::Language::English) {
                 QVERIFY2(!hasChinese(warning), qPrintable(warning));
             } else {
                 const QStringList words = programWords(warning, folder.path());
@@ -194,7 +194,7 @@ private slots:
     void writeProblemsNameTheirFieldsAsTheWindowDoes() {
         const AppFolder folder;
         auto window = folder.start();
-        window->menu().languages[static_cast<std::size_t>(model::Language::English)]->trigger();
+        window->menu().languages[static_cast<std::size_t>(words::Language::English)]->trigger();
         const std::pair<const char*, QString> cases[] = {
             {"RxTone", QStringLiteral("RX CTC/DCS")},
             {"Alias", QStringLiteral("Name")},

@@ -8,10 +8,15 @@
 #include <filesystem>
 #include <sstream>
 
+#include "codec/image_codec.h"
+#include "codec/write_check.h"
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
+#include "support/channel_texts.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
+#include "words/vocabulary.h"
 
 namespace hm3300::testing {
 namespace {
@@ -37,7 +42,7 @@ protected:
     // A codeplug saved under the built-in Chinese texts, for the cases a sample cannot show.
     std::string saveCodeplug(const model::Codeplug& codeplug, const std::string& name) {
         const std::string path = folder.file(name);
-        EXPECT_FALSE(file::saveCodeplug(path, codeplug, model::LanguagePack::builtin()));
+        EXPECT_FALSE(file::saveCodeplug(path, codeplug, words::LanguagePack::builtin()));
         return path;
     }
 };
@@ -77,9 +82,9 @@ TEST_F(CliTest, SampleIsWritableAndShowsItsChannels) {
 TEST_F(CliTest, CheckListsEveryProblemByChannelAndField) {
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(12);
-    channel[ChannelField::RxFreq] = "145.12500";
-    channel.fillNewChannelDefaults(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
-    channel[ChannelField::TxFreq] = "145.12345";
+    setFieldFromText(channel, ChannelField::RxFreq, "145.12500");
+    channel.fillNewChannelDefaults();
+    setFieldFromText(channel, ChannelField::TxFreq, "145.12345");
     codeplug.settings.setText(model::Option::Stun_Code, "12E");
 
     const CliResult result = runCli({"check", saveCodeplug(codeplug, "bad.p46")}, folder);
@@ -162,6 +167,42 @@ TEST_F(CliTest, ADamagedLanguagePackStopsEveryCommandBeforeItWritesAnything) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// A pack beside the programs may word a value its own way. Files saved in its words read
+// back as the same values in any language, so the check passes and the radio gets the same
+// memory whichever language the file was saved in.
+TEST_F(CliTest, APacksOwnWordsReadBackInEveryLanguage) {
+    const std::string cli = folder.file("hm3300d-cli");
+    std::filesystem::copy_file(std::string(HM3300_BIN_DIR) + "/hm3300d-cli", cli);
+    std::string english = readBytes(std::string(HM3300_SOURCE_DIR) + "/lang/english.lng");
+    const std::string highLine = "\n36=High\n";
+    english.replace(english.find(highLine), highLine.size(), "\n36=HIGH\n");
+    writeBytes(folder.file("english.lng"), english);
+
+    const std::string inEnglish = folder.file("english.p46");
+    const std::string inChinese = folder.file("chinese.p46");
+    ASSERT_EQ(runCliAt(cli, {"convert", kSample, inEnglish, "--lang", "english"}, folder).status,
+              0);
+    EXPECT_NE(readBytes(inEnglish).find("| HIGH |"), std::string::npos);
+    const CliResult englishCheck = runCliAt(cli, {"check", inEnglish, "--lang", "english"}, folder);
+    EXPECT_EQ(englishCheck.status, 0) << englishCheck.out;
+    ASSERT_EQ(runCliAt(cli, {"convert", inEnglish, inChinese}, folder).status, 0);
+    const CliResult chineseCheck = runCliAt(cli, {"check", inChinese}, folder);
+    EXPECT_EQ(chineseCheck.status, 0) << chineseCheck.out;
+    EXPECT_EQ(readBytes(inChinese), readBytes(kSample));
+
+    words::Vocabulary vocabulary;
+    vocabulary.add(words::Language::English, *words::LanguagePack::parse(english));
+    std::vector<codec::MemoryImage> images;
+    for (const std::string& path : {inEnglish, inChinese}) {
+        model::Codeplug codeplug;
+        std::vector<file::ReadNotice> notices;
+        ASSERT_FALSE(file::openCodeplug(path, codeplug, vocabulary, notices));
+        ASSERT_TRUE(codec::checkWritable(codeplug).empty()) << path;
+        images.push_back(codec::encode(codeplug, "01").image);
+    }
+    EXPECT_TRUE(images[0] == images[1]);
+}
+
 // Exit status 3 and not 5: the port is never opened, so no frame goes out.
 TEST_F(CliTest, ReadRefusesAnOutputItCouldNotSaveBeforeTheRadioIsRead) {
     ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
@@ -216,9 +257,9 @@ TEST_F(CliTest, AChannelWithoutReceiveFrequencyComesOutEmptyAndStaysSo) {
 TEST_F(CliTest, ControlCharactersFromAFileAreShownEscaped) {
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(1);
-    channel[ChannelField::RxFreq] = "145.12500";
-    channel.fillNewChannelDefaults(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
-    channel[ChannelField::Alias] = std::string("A") + '\0' + "B\x1B[2J";
+    setFieldFromText(channel, ChannelField::RxFreq, "145.12500");
+    channel.fillNewChannelDefaults();
+    setFieldFromText(channel, ChannelField::Alias, std::string("A") + '\0' + "B\x1B[2J");
     const std::string path = saveCodeplug(codeplug, "nul.p46");
 
     const CliResult check = runCli({"check", path}, folder);
@@ -234,13 +275,13 @@ TEST_F(CliTest, ControlCharactersFromAFileAreShownEscaped) {
 
 // The sample's channel `number` as the command line left it in `path`, in `language`.
 model::Channel channelIn(const std::string& path, int number,
-                         model::Language language = model::Language::Chinese) {
+                         words::Language language = words::Language::Chinese) {
     model::Codeplug codeplug;
     std::string error;
-    const auto pack = model::LanguagePack::loadOrBuiltin(HM3300_BIN_DIR, language, error);
+    const auto pack = words::LanguagePack::loadOrBuiltin(HM3300_BIN_DIR, language, error);
     EXPECT_TRUE(pack) << error;
     std::vector<file::ReadNotice> notices;
-    EXPECT_FALSE(file::openCodeplug(path, codeplug, model::ValueTexts::fromPack(*pack), notices));
+    EXPECT_FALSE(file::openCodeplug(path, codeplug, builtinVocabulary(), notices));
     return codeplug.channels.row(number);
 }
 
@@ -267,15 +308,15 @@ TEST_F(CliTest, SetCreatesAChannelAsTheGridDoesAndChangesNothingElse) {
                folder);
     ASSERT_EQ(result.status, 0) << result.err;
     model::Channel expected;
-    expected[ChannelField::RxFreq] = "435.00625";
-    expected.fillNewChannelDefaults(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
-    expected[ChannelField::RxTone] = "D023N";
-    expected[ChannelField::RxCode] = "53";
-    expected[ChannelField::Power] = "低功率";
-    expected[ChannelField::ScanAdd] = "禁用";
-    expected[ChannelField::Alias] = "AB-1XY";
-    expected[ChannelField::VoiceMode] = "压扩";
-    expected[ChannelField::BusyLock] = "启用";
+    setFieldFromText(expected, ChannelField::RxFreq, "435.00625");
+    expected.fillNewChannelDefaults();
+    setFieldFromText(expected, ChannelField::RxTone, "D023N");
+    setFieldFromText(expected, ChannelField::RxCode, "53");
+    setFieldFromText(expected, ChannelField::Power, "低功率");
+    setFieldFromText(expected, ChannelField::ScanAdd, "禁用");
+    setFieldFromText(expected, ChannelField::Alias, "AB-1XY");
+    setFieldFromText(expected, ChannelField::VoiceMode, "压扩");
+    setFieldFromText(expected, ChannelField::BusyLock, "启用");
     EXPECT_EQ(channelIn(edited, 13), expected);
     EXPECT_EQ(changedLines(edited).size(), 1u);
     EXPECT_EQ(runCli({"check", edited}, folder).status, 0);
@@ -299,9 +340,9 @@ TEST_F(CliTest, SetNormalisesFrequenciesInTheFilesBandAndStep) {
     for (const Case& c : cases) {
         const CliResult result = runCli({"set", path, "4", c.assignment}, folder);
         ASSERT_EQ(result.status, 0) << c.assignment << ": " << result.err;
-        EXPECT_EQ(channelIn(path, 4)[c.field], c.stored) << c.assignment;
+        EXPECT_EQ(fieldTextOf(channelIn(path, 4), c.field), c.stored) << c.assignment;
     }
-    EXPECT_EQ(channelIn(path, 4)[ChannelField::Alias], "RPT-A") << "the channel stays";
+    EXPECT_EQ(fieldTextOf(channelIn(path, 4), ChannelField::Alias), "RPT-A") << "the channel stays";
 
     ASSERT_EQ(runCli({"set", path, "4", "rx="}, folder).status, 0);
     EXPECT_EQ(channelIn(path, 4), model::Channel());
@@ -373,7 +414,7 @@ TEST_F(CliTest, ClearEmptiesOneChannelOrAll) {
     ASSERT_EQ(runCli({"clear", kSample, "all", "-o", all}, folder).status, 0);
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
-    ASSERT_FALSE(file::openCodeplug(all, codeplug, {}, notices));
+    ASSERT_FALSE(file::openCodeplug(all, codeplug, builtinVocabulary(), notices));
     EXPECT_EQ(codeplug.channels, model::ChannelTable());
     EXPECT_EQ(changedLines(all).size(), 12u) << "the settings lines stay";
 }

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
+#include "support/channel_texts.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
 
@@ -20,8 +20,7 @@ const std::string kSample = std::string(HM3300_SOURCE_DIR) + "/samples/sample.p4
 model::Codeplug codeplugIn(const std::string& path) {
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
-    EXPECT_FALSE(file::openCodeplug(
-        path, codeplug, model::ValueTexts::fromPack(model::LanguagePack::builtin()), notices));
+    EXPECT_FALSE(file::openCodeplug(path, codeplug, builtinVocabulary(), notices));
     return codeplug;
 }
 
@@ -30,7 +29,7 @@ std::string names(const model::Codeplug& codeplug, int count) {
     std::string result;
     for (int row = 1; row <= count; ++row) {
         const model::Channel& channel = codeplug.channels.row(row);
-        result += (row > 1 ? "," : "") + (channel.exists() ? channel[ChannelField::Alias] : "-");
+        result += (row > 1 ? "," : "") + (channel.exists() ? channel.alias : "-");
     }
     return result;
 }
@@ -67,9 +66,9 @@ TEST_F(ManyChannelsTest, SetChangesTheChannelsOfAListAndPassesOverTheEmptyOnes) 
     for (int row = 1; row <= 14; ++row) {
         model::Channel expected = sample.channels.row(row);
         if (expected.exists() && (row <= 3 || row == 10 || row == 12)) {
-            expected[ChannelField::Power] = "低功率";
-            expected[ChannelField::ScanAdd] = "禁用";
-            expected[ChannelField::Vox] = "启用";
+            expected.power = model::Power::Low;
+            expected.scanAdd = false;
+            expected.vox = true;
         }
         EXPECT_EQ(edited.channels.row(row), expected) << "channel " << row;
     }
@@ -81,12 +80,12 @@ TEST_F(ManyChannelsTest, AnOffsetGoesThroughTheRasterOrIsRefusedWithTheChannelsN
     ASSERT_EQ(runCli(commandLine("set FILE 4 offset=simplex txtone=off", path), folder).status, 0);
     ASSERT_EQ(runCli(commandLine("set FILE 10 offset=-0.0062", path), folder).status, 0);
     model::Codeplug edited = codeplugIn(path);
-    EXPECT_EQ(edited.channels.row(1)[ChannelField::TxFreq], "440.12500");
-    EXPECT_EQ(edited.channels.row(2)[ChannelField::TxFreq], "451.00625");
-    EXPECT_EQ(edited.channels.row(4)[ChannelField::TxFreq], "438.50000");
-    EXPECT_EQ(edited.channels.row(4)[ChannelField::TxCode], "0");
+    EXPECT_EQ(fieldTextOf(edited.channels.row(1), ChannelField::TxFreq), "440.12500");
+    EXPECT_EQ(fieldTextOf(edited.channels.row(2), ChannelField::TxFreq), "451.00625");
+    EXPECT_EQ(fieldTextOf(edited.channels.row(4), ChannelField::TxFreq), "438.50000");
+    EXPECT_EQ(fieldTextOf(edited.channels.row(4), ChannelField::TxCode), "0");
     // 409.7438 is raised to the next raster point, as a typed frequency is.
-    EXPECT_EQ(edited.channels.row(10)[ChannelField::TxFreq], "409.74500");
+    EXPECT_EQ(fieldTextOf(edited.channels.row(10), ChannelField::TxFreq), "409.74500");
 
     const std::string before = readBytes(path);
     const CliResult refused =

@@ -5,10 +5,12 @@
 #include <regex>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::testing {
 namespace {
@@ -66,16 +68,16 @@ protected:
 
     // A codeplug whose 128 channels all exist, named "C001" ... "C128", channel 100 "C 100".
     std::string fullCodeplug() {
-        const model::LanguagePack& pack = model::LanguagePack::builtin();
-        const model::ValueTexts texts = model::ValueTexts::fromPack(pack);
+        const words::LanguagePack& pack = words::LanguagePack::builtin();
+        const words::ValueWords texts = words::ValueWords::of(pack);
         model::Codeplug codeplug;
         model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "400-470MHz");
         for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
             model::Channel& channel = codeplug.channels.row(number);
-            channel[ChannelField::RxFreq] = rxFrequency(number);
-            channel.fillNewChannelDefaults(texts);
-            channel[ChannelField::TxFreq] = txFrequency(number);
-            channel[ChannelField::Alias] = alias(number);
+            setFieldFromText(channel, ChannelField::RxFreq, rxFrequency(number));
+            channel.fillNewChannelDefaults();
+            setFieldFromText(channel, ChannelField::TxFreq, txFrequency(number));
+            setFieldFromText(channel, ChannelField::Alias, alias(number));
         }
         const std::string path = folder.file("full.p46");
         EXPECT_FALSE(file::saveCodeplug(path, codeplug, pack));

@@ -3,16 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/tone_list.h"
-#include "sample_texts.h"
 
 namespace hm3300::codec {
 namespace {
-
-using model::Channel;
-using model::ChannelField;
-using testing::kChinese;
-
-const std::string& kOff = kChinese.OffText;
 
 TEST(ToneCodec, CodeTablesGiveThePositionOfTheKey) {
     EXPECT_EQ(encodeCtcss(63), "01");
@@ -28,13 +21,18 @@ TEST(ToneCodec, CodeTablesGiveThePositionOfTheKey) {
     EXPECT_EQ(encodeDcs(18), "");
 }
 
+// The tone list entry a tone text names, as a tone field's value.
+model::FieldValue<model::Tone> tone(std::string_view text) {
+    return *model::Tone::fromIndex(model::ToneList::indexOf(text, "OFF"));
+}
+
 struct EncodeCase {
     bool receive;
     const char* text;
     const char* field;
 };
 
-TEST(ToneCodec, ToneTextsEncodeToCodeAndDirectionFlag) {
+TEST(ToneCodec, TonesEncodeToCodeAndDirectionFlag) {
     for (const EncodeCase& c : {
              EncodeCase{true, "67.0", "0282"},
              EncodeCase{false, "67.0", "0281"},
@@ -44,91 +42,53 @@ TEST(ToneCodec, ToneTextsEncodeToCodeAndDirectionFlag) {
              EncodeCase{false, "D023N", "02C3"},
              EncodeCase{false, "D023I", "02E3"},
              EncodeCase{true, "D754I", "6BE4"},
-             EncodeCase{true, "禁用", "FF00"},
-             EncodeCase{false, "禁用", "FF00"},
-             EncodeCase{true, "", "FF00"},
-             EncodeCase{true, "   ", "FF00"},
-             EncodeCase{true, " 67.0\t", "0282"},
-             EncodeCase{false, "\r禁用 ", "FF00"},
+             EncodeCase{true, "OFF", "FF00"},
+             EncodeCase{false, "OFF", "FF00"},
          }) {
-        const HexText field = c.receive ? encodeRxTone(c.text, kOff) : encodeTxTone(c.text, kOff);
+        const HexText field = c.receive ? encodeRxTone(tone(c.text)) : encodeTxTone(tone(c.text));
         EXPECT_EQ(field, c.field) << c.text << (c.receive ? " rx" : " tx");
     }
 }
 
-TEST(ToneCodec, EveryToneListEntryRoundTripsWithItsIndex) {
+// The write check refuses both; the encoder still gives the field of no tone.
+TEST(ToneCodec, AnUnsetToneOrAKeptTextEncodesAsNoTone) {
+    EXPECT_EQ(encodeRxTone({}), "FF00");
+    EXPECT_EQ(encodeTxTone(model::FieldValue<model::Tone>::kept("67.5")), "FF00");
+}
+
+TEST(ToneCodec, EveryToneListEntryRoundTrips) {
     for (int index = 0; index < model::ToneList::kSize; ++index) {
-        const std::string text = model::ToneList::text(index, kOff);
-        Channel channel;
-        decodeTone(2, channel, encodeRxTone(text, kOff), kOff);
-        decodeTone(4, channel, encodeTxTone(text, kOff), kOff);
-        EXPECT_EQ(channel[ChannelField::RxTone], text);
-        EXPECT_EQ(channel[ChannelField::RxCode], std::to_string(index));
-        EXPECT_EQ(channel[ChannelField::TxTone], text);
-        EXPECT_EQ(channel[ChannelField::TxCode], std::to_string(index));
-        EXPECT_TRUE(isEncodableTone(text, kOff));
+        const model::FieldValue<model::Tone> entry = *model::Tone::fromIndex(index);
+        EXPECT_EQ(decodeTone(encodeRxTone(entry)), entry) << index;
+        EXPECT_EQ(decodeTone(encodeTxTone(entry)), entry) << index;
     }
 }
 
 struct DecodeCase {
-    int which;
     const char* field;
-    const char* text;
-    const char* code;
+    int index;
 };
 
 TEST(ToneCodec, FieldsDecodeByTheFlagNibble) {
     for (const DecodeCase& c : {
-             DecodeCase{2, "0282", "67.0", "2"}, DecodeCase{2, "02C4", "D023N", "53"},
-             DecodeCase{2, "02E4", "D023I", "160"}, DecodeCase{4, "0E81", "100.0", "14"},
-             DecodeCase{2, "FF00", "禁用", "0"}, DecodeCase{4, "FFFF", "禁用", "0"},
-             DecodeCase{2, "0080", "禁用", "0"},     // CTCSS code 0 is the off entry
-             DecodeCase{2, "3482", "D017N", "52"},   // only the list's own bounds count
-             DecodeCase{4, "6CC3", "D017I", "159"},  // DCS normal code 108
-             DecodeCase{2, "6BEF", "D754I", "265"},  // the low nibble of the flag is not read
+             DecodeCase{"0282", 2}, DecodeCase{"02C4", 53}, DecodeCase{"02E4", 160},
+             DecodeCase{"0E81", 14}, DecodeCase{"FF00", 0}, DecodeCase{"FFFF", 0},
+             DecodeCase{"0080", 0},    // CTCSS code 0 is the off entry
+             DecodeCase{"3482", 52},   // only the list's own bounds count
+             DecodeCase{"6CC3", 159},  // DCS normal code 108
+             DecodeCase{"6BEF", 265},  // the low nibble of the flag is not read
+             DecodeCase{"02", 0},      // a missing flag reads as erased: off
          }) {
-        Channel channel;
-        decodeTone(c.which, channel, c.field, kOff);
-        const bool receive = c.which == 2;
-        EXPECT_EQ(channel[receive ? ChannelField::RxTone : ChannelField::TxTone], c.text)
-            << c.field;
-        EXPECT_EQ(channel[receive ? ChannelField::RxCode : ChannelField::TxCode], c.code)
+        EXPECT_EQ(decodeTone(c.field),
+                  model::FieldValue<model::Tone>(*model::Tone::fromIndex(c.index)))
             << c.field;
     }
 }
 
-TEST(ToneCodec, UnknownFlagOrCodeBeyondTheListLeavesTheTextAndSetsCodeZero) {
+TEST(ToneCodec, AnUnknownFlagOrACodeBeyondTheListGivesNoValue) {
     for (const char* field : {"0240", "0210", "FFC4", "6CE3"}) {
-        Channel channel;
-        channel[ChannelField::RxTone] = "";
-        channel[ChannelField::TxTone] = "before";
-        channel[ChannelField::TxCode] = "7";
-        decodeTone(2, channel, field, kOff);
-        decodeTone(4, channel, field, kOff);
-        EXPECT_EQ(channel[ChannelField::RxTone], "") << field;
-        EXPECT_EQ(channel[ChannelField::RxCode], "0") << field;
-        EXPECT_EQ(channel[ChannelField::TxTone], "before") << field;
-        EXPECT_EQ(channel[ChannelField::TxCode], "0") << field;
+        EXPECT_FALSE(decodeTone(field).isSet()) << field;
     }
-}
-
-// Texts outside the tone list come only from hand-edited files; the write check refuses them
-// and the encoder still gives a 4-digit field.
-TEST(ToneCodec, TextsOutsideTheToneListAreNotEncodableButStayFourDigits) {
-    for (const char* text : {"OFF", "67.5", "67", "D018N", "D02N", "N", "I", "x", "1234567"}) {
-        EXPECT_FALSE(isEncodableTone(text, kOff)) << text;
-        EXPECT_EQ(encodeRxTone(text, kOff).size(), 4u) << text;
-        EXPECT_TRUE(isHexText(encodeTxTone(text, kOff))) << text;
-    }
-    EXPECT_TRUE(isEncodableTone(" D023I ", kOff));
-    EXPECT_TRUE(isEncodableTone("", kOff));
-}
-
-TEST(ToneCodec, ShortFieldsDecodeWithoutFailing) {
-    Channel channel;
-    decodeTone(2, channel, "02", kOff);  // missing flag reads as erased: off
-    EXPECT_EQ(channel[ChannelField::RxTone], "禁用");
-    EXPECT_EQ(channel[ChannelField::RxCode], "0");
 }
 
 }  // namespace

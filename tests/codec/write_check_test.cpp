@@ -5,7 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "sample_texts.h"
+#include "support/channel_texts.h"
+#include "words/message_text.h"
 
 namespace hm3300::codec {
 namespace {
@@ -13,38 +14,38 @@ namespace {
 using model::ChannelField;
 using model::Codeplug;
 using model::Option;
-using testing::kChinese;
-using testing::kEnglish;
 
-// A codeplug using every kind of value the radio can take: channels 1, 12 and 128.
-Codeplug cleanCodeplug(const model::ValueTexts& texts) {
+void setCell(Codeplug& codeplug, int channel, ChannelField field, const char* text) {
+    setFieldFromText(codeplug.channels.row(channel), field, text);
+}
+
+// A codeplug using every kind of value the radio can take: channels 1, 12 and 128, the words
+// of a file in any language.
+Codeplug cleanCodeplug() {
+    using enum ChannelField;
     Codeplug codeplug;
-    auto& first = codeplug.channels.row(1);
-    first[ChannelField::RxFreq] = "145.12500";
-    first.fillNewChannelDefaults(texts);
+    setCell(codeplug, 1, RxFreq, "145.12500");
+    codeplug.channels.row(1).fillNewChannelDefaults();
 
-    auto& twelfth = codeplug.channels.row(12);
-    twelfth[ChannelField::RxFreq] = "438.00625";
-    twelfth.fillNewChannelDefaults(texts);
-    twelfth[ChannelField::TxFreq] = "430.01875";
-    twelfth[ChannelField::RxTone] = "67.0";
-    twelfth[ChannelField::TxTone] = "D754I";
-    twelfth[ChannelField::Power] = texts.LowText;
-    twelfth[ChannelField::Bandwidth] = texts.NarrowText;
-    twelfth[ChannelField::VoiceMode] = texts.ScramblerText;
-    twelfth[ChannelField::Alias] = "REP *2";
+    setCell(codeplug, 12, RxFreq, "438.00625");
+    codeplug.channels.row(12).fillNewChannelDefaults();
+    setCell(codeplug, 12, TxFreq, "430.01875");
+    setCell(codeplug, 12, RxTone, "67.0");
+    setCell(codeplug, 12, TxTone, "D754I");
+    setCell(codeplug, 12, Power, "低功率");
+    setCell(codeplug, 12, Bandwidth, "Narrow");
+    setCell(codeplug, 12, VoiceMode, "擾頻");
+    setCell(codeplug, 12, Alias, "REP *2");
 
-    auto& last = codeplug.channels.row(128);
-    last[ChannelField::RxFreq] = "999.99375";
-    last.fillNewChannelDefaults(texts);
-    last[ChannelField::TxTone] = " 100.0 ";  // blanks around the text are ignored
-    last[ChannelField::VoiceMode] = "";      // a mode the radio did not report; no alias in 1
-    last[ChannelField::Alias] = "A_B/C.";
+    setCell(codeplug, 128, RxFreq, "999.99375");
+    codeplug.channels.row(128).fillNewChannelDefaults();
+    setCell(codeplug, 128, TxTone, "100.0");
+    setCell(codeplug, 128, VoiceMode, "");  // a mode the radio did not report; no alias in 1
+    setCell(codeplug, 128, Alias, "A_B/C.");
 
-    // Not a channel: whatever its other cells hold is never written.
-    auto& leftover = codeplug.channels.row(50);
-    leftover[ChannelField::TxFreq] = "xyz";
-    leftover[ChannelField::Power] = "High";
+    // Not a channel: whatever its other fields hold is never written.
+    setCell(codeplug, 50, TxFreq, "xyz");
+    setCell(codeplug, 50, Power, "High");
 
     codeplug.settings.setText(Option::Stun_Code, "12345678");
     codeplug.settings.setText(Option::Call9, "0123456789ABCD*");
@@ -57,9 +58,8 @@ Codeplug cleanCodeplug(const model::ValueTexts& texts) {
 }
 
 TEST(WriteCheck, CleanCodeplugHasNoProblem) {
-    EXPECT_EQ(checkWritable(cleanCodeplug(kChinese), kChinese), std::vector<WriteProblem>{});
-    EXPECT_EQ(checkWritable(cleanCodeplug(kEnglish), kEnglish), std::vector<WriteProblem>{});
-    EXPECT_EQ(checkWritable(Codeplug{}, kChinese), std::vector<WriteProblem>{});
+    EXPECT_EQ(checkWritable(cleanCodeplug()), std::vector<WriteProblem>{});
+    EXPECT_EQ(checkWritable(Codeplug{}), std::vector<WriteProblem>{});
 }
 
 struct Where {
@@ -77,10 +77,6 @@ struct BadCase {
     std::function<void(Codeplug&)> spoil;
     std::vector<Where> expected;
 };
-
-void setCell(Codeplug& codeplug, int channel, ChannelField field, const char* text) {
-    codeplug.channels.row(channel)[field] = text;
-}
 
 void selectBand(Codeplug& codeplug, model::BandListId list, const char* text) {
     model::selectOrAddBand(codeplug.bands[list], text);
@@ -131,7 +127,7 @@ TEST(WriteCheck, EachProblemIsFoundAndNothingElse) {
          [](Codeplug& c) {
              for (const ChannelField field :
                   {Power, Bandwidth, ScanAdd, Dtmf, PttId, TailElim, Vox, BusyLock}) {
-                 c.channels.row(1)[field].clear();
+                 setCell(c, 1, field, "");
              }
          },
          {{1, "Power"},
@@ -143,9 +139,19 @@ TEST(WriteCheck, EachProblemIsFoundAndNothingElse) {
           {1, "Vox"},
           {1, "BusyLock"}}},
 
-        {"RxTone of another language",
-         [](Codeplug& c) { setCell(c, 1, RxTone, "OFF"); },
+        {"RxTone the word of no language",
+         [](Codeplug& c) { setCell(c, 1, RxTone, "off"); },
          {{1, "RxTone"}}},
+        {"a tone with blanks around it, which no file the program writes has",
+         [](Codeplug& c) { setCell(c, 128, TxTone, " 100.0 "); },
+         {{128, "TxTone"}}},
+        {"the words of every language are values",
+         [](Codeplug& c) {
+             setCell(c, 1, Power, "High");
+             setCell(c, 1, ScanAdd, "啟用");
+             setCell(c, 12, RxTone, "OFF");
+         },
+         {}},
         {"TxTone outside the list",
          [](Codeplug& c) { setCell(c, 12, TxTone, "67.5"); },
          {{12, "TxTone"}}},
@@ -159,19 +165,19 @@ TEST(WriteCheck, EachProblemIsFoundAndNothingElse) {
         {"Alias both",
          [](Codeplug& c) { setCell(c, 1, Alias, "ABCDEFGh"); },
          {{1, "Alias"}, {1, "Alias"}}},
-        {"Power of another language",
-         [](Codeplug& c) { setCell(c, 1, Power, "High"); },
+        {"Power in the case of no language",
+         [](Codeplug& c) { setCell(c, 1, Power, "HIGH"); },
          {{1, "Power"}}},
-        {"Bandwidth", [](Codeplug& c) { setCell(c, 1, Bandwidth, "Wide"); }, {{1, "Bandwidth"}}},
-        {"ScanAdd", [](Codeplug& c) { setCell(c, 1, ScanAdd, "ON"); }, {{1, "ScanAdd"}}},
+        {"Bandwidth", [](Codeplug& c) { setCell(c, 1, Bandwidth, "wide"); }, {{1, "Bandwidth"}}},
+        {"ScanAdd", [](Codeplug& c) { setCell(c, 1, ScanAdd, "On"); }, {{1, "ScanAdd"}}},
         {"Dtmf holds a power word",
          [](Codeplug& c) { setCell(c, 1, Dtmf, "高功率"); },
          {{1, "Dtmf"}}},
         {"PttId", [](Codeplug& c) { setCell(c, 1, PttId, "x"); }, {{1, "PttId"}}},
-        {"TailElim", [](Codeplug& c) { setCell(c, 1, TailElim, "OFF"); }, {{1, "TailElim"}}},
-        {"Vox", [](Codeplug& c) { setCell(c, 1, Vox, "ON"); }, {{1, "Vox"}}},
+        {"TailElim", [](Codeplug& c) { setCell(c, 1, TailElim, "Off"); }, {{1, "TailElim"}}},
+        {"Vox", [](Codeplug& c) { setCell(c, 1, Vox, "1"); }, {{1, "Vox"}}},
         {"BusyLock", [](Codeplug& c) { setCell(c, 1, BusyLock, "启用 "); }, {{1, "BusyLock"}}},
-        {"VoiceMode", [](Codeplug& c) { setCell(c, 1, VoiceMode, "Comp"); }, {{1, "VoiceMode"}}},
+        {"VoiceMode", [](Codeplug& c) { setCell(c, 1, VoiceMode, "comp"); }, {{1, "VoiceMode"}}},
         {"BOT with a letter outside A-D",
          [](Codeplug& c) { c.settings.setText(Option::BOT, "12E45"); },
          {{0, "BOT"}}},
@@ -223,16 +229,16 @@ TEST(WriteCheck, EachProblemIsFoundAndNothingElse) {
              c.settings.setText(Option::BOT, "X");
              c.settings.setChoice(Option::APO, 16);
              setCell(c, 128, Alias, "abc");
-             setCell(c, 12, Power, "Low");
+             setCell(c, 12, Power, "low");
              setCell(c, 12, RxFreq, "438.0062");
          },
          {{12, "RxFreq"}, {12, "Power"}, {128, "Alias"}, {0, "APO"}, {0, "BOT"}}},
     };
     for (const BadCase& c : cases) {
-        Codeplug codeplug = cleanCodeplug(kChinese);
+        Codeplug codeplug = cleanCodeplug();
         c.spoil(codeplug);
         std::vector<Where> found;
-        for (const WriteProblem& problem : checkWritable(codeplug, kChinese)) {
+        for (const WriteProblem& problem : checkWritable(codeplug)) {
             found.push_back({problem.channel, problem.field});
             EXPECT_FALSE(problem.message.empty()) << c.name;
         }
@@ -240,11 +246,12 @@ TEST(WriteCheck, EachProblemIsFoundAndNothingElse) {
     }
 }
 
+// Values are named by the words of the language the message is shown in: English here.
 TEST(WriteCheck, MessagesSayWhatIsWrongAndWhatIsAllowed) {
-    Codeplug codeplug = cleanCodeplug(kChinese);
+    Codeplug codeplug = cleanCodeplug();
     setCell(codeplug, 12, ChannelField::TxFreq, "145.1234");
-    setCell(codeplug, 12, ChannelField::RxTone, "OFF");
-    setCell(codeplug, 12, ChannelField::Power, "High");
+    setCell(codeplug, 12, ChannelField::RxTone, "off");
+    setCell(codeplug, 12, ChannelField::Power, "HIGH");
     setCell(codeplug, 12, ChannelField::Bandwidth, "");
     setCell(codeplug, 1, ChannelField::TxTone, "");
     selectBand(codeplug, model::BandListId::BAND_Rx, "400-470MHz");
@@ -252,18 +259,18 @@ TEST(WriteCheck, MessagesSayWhatIsWrongAndWhatIsAllowed) {
     codeplug.settings.setNumber(Option::Digit_Time, 210);
     codeplug.settings.setText(Option::Stun_Code, "123456789");
     std::vector<std::string> messages;
-    for (const WriteProblem& problem : checkWritable(codeplug, kChinese)) {
-        messages.push_back(problem.toString());
+    for (const WriteProblem& problem : checkWritable(codeplug)) {
+        messages.push_back(words::english(problem.text(problem.field)));
     }
     EXPECT_EQ(messages,
               (std::vector<std::string>{
-                  "CH001 TxTone: it is empty; use a tone, or \"禁用\" for none",
-                  "CH012 RxTone: \"OFF\" is not in the tone list; use \"禁用\", a CTCSS tone 63.0 "
+                  "CH001 TxTone: it is empty; use a tone, or \"OFF\" for none",
+                  "CH012 RxTone: \"off\" is not in the tone list; use \"OFF\", a CTCSS tone 63.0 "
                   "to 254.1 or a DCS code D017N to D754N or D017I to D754I",
                   "CH012 TxFreq: \"145.1234\" is not a frequency on the 5 kHz or 6.25 kHz raster "
                   "(form 145.12500)",
-                  "CH012 Power: \"High\" is not one of the current texts \"高功率\", \"低功率\"",
-                  "CH012 Bandwidth: it is empty; use one of \"窄带\", \"宽带\"",
+                  "CH012 Power: \"HIGH\" is not one of the current texts \"High\", \"Low\"",
+                  "CH012 Bandwidth: it is empty; use one of \"Narrow\", \"Wide\"",
                   "CH128 RxFreq: \"999.99375\" lies in no receive range of the band lists "
                   "(400-470MHz and 136-174MHz)",
                   "Digit Time: 210 is outside the range; allowed are 50 to 200 in steps of 10",

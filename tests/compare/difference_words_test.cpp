@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "codec/memory_map.h"
-#include "model/language_pack.h"
+#include "support/channel_texts.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
 
 namespace hm3300::compare {
 namespace {
@@ -12,8 +14,16 @@ using model::ChannelField;
 using model::Option;
 using Kind = Difference::Kind;
 
-const model::LanguagePack& english() {
-    return model::LanguagePack::builtin(model::Language::English);
+// A side holding a channel at 145.72500 with `text` in `field`, as a file holding it gives it.
+Side channelSide(ChannelField field, std::string_view text) {
+    Side side;
+    setFieldFromText(side.channel, ChannelField::RxFreq, "145.72500");
+    setFieldFromText(side.channel, field, text);
+    return side;
+}
+
+const words::LanguagePack& english() {
+    return words::LanguagePack::builtin(words::Language::English);
 }
 
 TEST(DifferenceWords, EveryKindOfDifferenceOnOneLine) {
@@ -25,54 +35,63 @@ TEST(DifferenceWords, EveryKindOfDifferenceOnOneLine) {
         {{.kind = Kind::ChannelField,
           .channel = 12,
           .field = ChannelField::RxTone,
-          .left = {"D023N"},
-          .right = {"D023I"}},
+          .left = channelSide(ChannelField::RxTone, "D023N"),
+          .right = channelSide(ChannelField::RxTone, "D023I")},
          Sides::WrittenAndRadio,
          "CH012 receive tone: written D023N, radio holds D023I"},
         {{.kind = Kind::ChannelField,
           .channel = 3,
           .field = ChannelField::BusyLock,
-          .left = {"启用"},
-          .right = {"禁用"}},
+          .left = channelSide(ChannelField::BusyLock, "启用"),
+          .right = channelSide(ChannelField::BusyLock, "禁用")},
          Sides::CodeplugAndRadio,
          "CH003 busy lockout: codeplug ON, radio OFF"},
-        {{.kind = Kind::Channel, .channel = 5, .left = {"145.72500"}, .right = {""}},
+        {{.kind = Kind::Channel, .channel = 5, .left = channelSide(ChannelField::Alias, "")},
          Sides::TwoCodeplugs,
          "CH005: 145.72500 -> no channel"},
-        {{.kind = Kind::Option, .option = Option::TOT, .left = {{}, 0}, .right = {{}, 4}},
+        {{.kind = Kind::Option,
+          .option = Option::TOT,
+          .left = {.number = 0},
+          .right = {.number = 4}},
          Sides::TwoCodeplugs,
          "TOT: OFF -> 4 min"},
-        {{.kind = Kind::Option, .option = Option::Key_Lock, .left = {{}, 1}, .right = {{}, 0}},
+        {{.kind = Kind::Option,
+          .option = Option::Key_Lock,
+          .left = {.number = 1},
+          .right = {.number = 0}},
          Sides::WrittenAndRadio,
          "Key Lock: written ON, radio holds OFF"},
-        {{.kind = Kind::Option, .option = Option::Auto_Reset, .left = {{}, 10.5}, .right = {{}, 3}},
+        {{.kind = Kind::Option,
+          .option = Option::Auto_Reset,
+          .left = {.number = 10.5},
+          .right = {.number = 3}},
          Sides::TwoCodeplugs,
          "Auto Reset: 10.5 -> 3"},
-        {{.kind = Kind::Option, .option = Option::BOT, .left = {"*0#"}, .right = {""}},
+        {{.kind = Kind::Option, .option = Option::BOT, .left = {.text = "*0#"}},
          Sides::TwoCodeplugs,
          "BOT: *0# -> empty"},
         {{.kind = Kind::Band,
           .band = model::BandListId::BAND_Tx1,
-          .left = {"136-174MHz"},
-          .right = {"350-390MHz"}},
+          .left = {.text = "136-174MHz"},
+          .right = {.text = "350-390MHz"}},
          Sides::TwoCodeplugs,
          "Band 2, transmit range: 136-174MHz -> 350-390MHz"},
         {{.kind = Kind::Byte,
           .address = codec::kOptionBlockAddress + 1,
-          .left = {{}, 0x80},
-          .right = {{}, 0x81}},
+          .left = {.number = 0x80},
+          .right = {.number = 0x81}},
          Sides::WrittenAndRadio,
          "option block, byte 1: written 0x80, radio holds 0x81"},
         {{.kind = Kind::Byte,
           .address = codec::nameSlotAddress(2) + 7,
-          .left = {{}, 0xFF},
-          .right = {{}, 0x7F}},
+          .left = {.number = 0xFF},
+          .right = {.number = 0x7F}},
          Sides::WrittenAndRadio,
          "alias of channel 2, byte 7: written 0xFF, radio holds 0x7F"},
         {{.kind = Kind::Byte,
           .address = codec::clearedBlockAddress(6) + 2,
-          .left = {{}, 0xFF},
-          .right = {{}, 0x00}},
+          .left = {.number = 0xFF},
+          .right = {.number = 0x00}},
          Sides::WrittenAndRadio,
          "cleared block 6, byte 2: written 0xFF, radio holds 0x00"},
     };
@@ -85,16 +104,18 @@ TEST(DifferenceWords, TheWindowNamesOptionsAndWordsInItsLanguage) {
     const Difference power{.kind = Kind::ChannelField,
                            .channel = 1,
                            .field = ChannelField::Power,
-                           .left = {"High"},
-                           .right = {"Low"}};
-    EXPECT_EQ(lineOf(power, Sides::WrittenAndRadio, model::LanguagePack::builtin()),
+                           .left = channelSide(ChannelField::Power, "High"),
+                           .right = channelSide(ChannelField::Power, "Low")};
+    EXPECT_EQ(lineOf(power, Sides::WrittenAndRadio, words::LanguagePack::builtin()),
               "信道 001 发射功率：写入 高功率，电台为 低功率");
-    const Difference squelch{
-        .kind = Kind::Option, .option = Option::Squelch, .left = {{}, 9}, .right = {{}, 3}};
+    const Difference squelch{.kind = Kind::Option,
+                             .option = Option::Squelch,
+                             .left = {.number = 9},
+                             .right = {.number = 3}};
     const OptionNames captions = [](Option) { return model::Message("Squelch level"); };
-    EXPECT_EQ(placeOf(squelch, captions).english(), "Squelch level");
+    EXPECT_EQ(words::english(placeOf(squelch, captions)), "Squelch level");
     EXPECT_TRUE(fieldOf(squelch).empty());
-    EXPECT_EQ(subjectOf(squelch).english(), "Squelch");
+    EXPECT_EQ(words::english(subjectOf(squelch)), "Squelch");
 }
 
 }  // namespace

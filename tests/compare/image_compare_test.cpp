@@ -11,18 +11,15 @@ namespace hm3300::compare {
 namespace {
 
 using link::testing::richCodeplug;
-using link::testing::valueTexts;
 using model::ChannelField;
 using model::Option;
 using Kind = Difference::Kind;
 
 class ImageCompareTest : public ::testing::Test {
 protected:
-    ImageCompareTest() : write(codec::encode(written, "01", valueTexts())), radio(write.image) {}
+    ImageCompareTest() : write(codec::encode(written, "01")), radio(write.image) {}
 
-    std::vector<Difference> differences() const {
-        return compareImages(write, radio, written, valueTexts());
-    }
+    std::vector<Difference> differences() const { return compareImages(write, radio, written); }
     void flip(std::uint16_t address, std::uint8_t bits = 0x01) {
         const std::array<std::uint8_t, 1> byte{
             static_cast<std::uint8_t>(radio.bytes()[address] ^ bits)};
@@ -53,7 +50,7 @@ TEST_F(ImageCompareTest, BytesTheWriteDoesNotSendAndTheStartChannelAreNotCompare
     EXPECT_TRUE(differences().empty());
 
     written.settings.setFlag(Option::ChangePassword, false);
-    write = codec::encode(written, "01", valueTexts());
+    write = codec::encode(written, "01");
     radio = write.image;
     radio.write(codec::kPasswordBlockAddress, codec::Bytes(6, 0x01));
     EXPECT_TRUE(differences().empty());
@@ -69,10 +66,11 @@ TEST_F(ImageCompareTest, AChangedByteIsNamedByTheFieldItChanges) {
     EXPECT_EQ(found[0].kind, Kind::ChannelField);
     EXPECT_EQ(found[0].channel, 2);
     EXPECT_EQ(found[0].field, ChannelField::RxTone);
-    EXPECT_EQ(found[0].left.text, "D023I");
+    EXPECT_TRUE(found[0].left.channel.rxTone.is(*model::Tone::fromIndex(160)));  // D023I
+    EXPECT_NE(found[0].right.channel.rxTone, found[0].left.channel.rxTone);
     EXPECT_EQ(found[1].field, ChannelField::Alias);
-    EXPECT_EQ(found[1].left.text, "POLICE");
-    EXPECT_EQ(found[1].right.text.substr(1), "OLICE");
+    EXPECT_EQ(found[1].left.channel.alias, "POLICE");
+    EXPECT_EQ(found[1].right.channel.alias.substr(1), "OLICE");
     EXPECT_EQ(found[2].kind, Kind::Option);
     EXPECT_EQ(found[2].option, Option::Squelch);
     EXPECT_EQ(found[2].left.number, 9);
@@ -85,9 +83,10 @@ TEST_F(ImageCompareTest, ALostChannelIsAChannelTheRadioDoesNotHold) {
     lose(codec::nameSlotAddress(5), 8);
     const std::vector<Difference> found = differences();
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(
-        found[0],
-        (Difference{.kind = Kind::Channel, .channel = 5, .left = {"145.72500"}, .right = {""}}));
+    EXPECT_EQ(found[0].kind, Kind::Channel);
+    EXPECT_EQ(found[0].channel, 5);
+    EXPECT_EQ(found[0].left.channel, written.channels.row(5));
+    EXPECT_FALSE(found[0].right.channel.exists());
 }
 
 // A byte no field reads is named by its address, and both values.
@@ -98,8 +97,8 @@ TEST_F(ImageCompareTest, AByteNoFieldReadsIsNamedByItsAddress) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], (Difference{.kind = Kind::Byte,
                                     .address = codec::channelSlotAddress(1) + 12,
-                                    .left = {{}, 0xFF},
-                                    .right = {{}, 0xFE}}));
+                                    .left = {.number = 0xFF},
+                                    .right = {.number = 0xFE}}));
     EXPECT_EQ(found[1].address, codec::clearedBlockAddress(3) + 15);
 }
 

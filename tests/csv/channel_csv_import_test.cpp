@@ -3,12 +3,14 @@
 #include "csv/channel_csv.h"
 #include "csv_fixture.h"
 #include "model/tone_list.h"
+#include "support/channel_texts.h"
+#include "words/message_text.h"
 
 namespace hm3300::csv::test {
 namespace {
 
 using model::ChannelField;
-using model::ValueKind;
+using words::ValueKind;
 
 constexpr const char* kToneHeader =
     "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
@@ -23,14 +25,16 @@ struct BadRow {
 // A new channel as the grid makes it, then with the fields a CSV row sets.
 model::Channel newChannel(const char* rx, const char* tx, const char* rxTone, const char* txTone) {
     model::Channel channel;
-    channel[ChannelField::RxFreq] = rx;
-    channel.fillNewChannelDefaults(chineseTexts());
-    channel[ChannelField::TxFreq] = tx;
-    const std::string& off = chineseTexts().OffText;
-    channel[ChannelField::RxTone] = rxTone;
-    channel[ChannelField::RxCode] = std::to_string(model::ToneList::indexOf(rxTone, off));
-    channel[ChannelField::TxTone] = txTone;
-    channel[ChannelField::TxCode] = std::to_string(model::ToneList::indexOf(txTone, off));
+    setFieldFromText(channel, ChannelField::RxFreq, rx);
+    channel.fillNewChannelDefaults();
+    setFieldFromText(channel, ChannelField::TxFreq, tx);
+    const std::string& off = chineseTexts().off;
+    setFieldFromText(channel, ChannelField::RxTone, rxTone);
+    setFieldFromText(channel, ChannelField::RxCode,
+                     std::to_string(model::ToneList::indexOf(rxTone, off)));
+    setFieldFromText(channel, ChannelField::TxTone, txTone);
+    setFieldFromText(channel, ChannelField::TxCode,
+                     std::to_string(model::ToneList::indexOf(txTone, off)));
     return channel;
 }
 
@@ -49,14 +53,14 @@ void expectSkipped(const char* header, const std::vector<BadRow>& rows) {
     model::Codeplug codeplug = sampleCodeplug();
     const model::Codeplug before = codeplug;
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csvOf(header, rows), codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csvOf(header, rows), codeplug, result));
     EXPECT_EQ(result.imported, 0);
     ASSERT_EQ(result.reports.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RowReport& report = result.reports[i];
         EXPECT_EQ(report.line, static_cast<int>(i) + 2) << rows[i].row;
         EXPECT_TRUE(report.skipped) << rows[i].row;
-        EXPECT_NE(report.problem.english().find(rows[i].problem), std::string::npos)
+        EXPECT_NE(words::english(report.problem).find(rows[i].problem), std::string::npos)
             << rows[i].row << ": " << report.problem;
     }
     EXPECT_EQ(codeplug, before);
@@ -100,7 +104,7 @@ TEST(ChannelCsvImport, EveryDuplexToneAndCrossModeSetsItsFrequenciesAndTones) {
         expected.channels.row(location) = newChannel(row.rx, row.tx, row.rxTone, row.txTone);
     }
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csvOf(kToneHeader, rows), codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csvOf(kToneHeader, rows), codeplug, result));
     EXPECT_EQ(result.imported, static_cast<int>(rows.size()));
     EXPECT_TRUE(result.reports.empty()) << describeRow(result.reports.front());
     for (int number = 20; number <= 32; ++number) {
@@ -163,19 +167,19 @@ TEST(ChannelCsvImport, NameModeSkipAndPowerSetTheirFields) {
     };
     model::Codeplug codeplug = sampleCodeplug();
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csvOf(kOtherHeader, rows), codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csvOf(kOtherHeader, rows), codeplug, result));
     EXPECT_EQ(result.imported, static_cast<int>(rows.size()));
     for (const OtherRow& row : rows) {
         model::Channel expected = newChannel("435.00000", "435.00000", "禁用", "禁用");
-        expected[ChannelField::Alias] = row.alias;
-        expected[ChannelField::Bandwidth] = chineseTexts().text(row.bandwidth);
-        expected[ChannelField::ScanAdd] = chineseTexts().text(row.scanAdd);
-        expected[ChannelField::Power] = chineseTexts().text(row.power);
+        setFieldFromText(expected, ChannelField::Alias, row.alias);
+        setFieldFromText(expected, ChannelField::Bandwidth, chineseTexts().word(row.bandwidth));
+        setFieldFromText(expected, ChannelField::ScanAdd, chineseTexts().word(row.scanAdd));
+        setFieldFromText(expected, ChannelField::Power, chineseTexts().word(row.power));
         EXPECT_EQ(codeplug.channels.row(std::stoi(row.row)), expected) << row.row;
     }
     std::vector<std::string> reports;
     for (const RowReport& report : result.reports) {
-        reports.push_back(describeRow(report).english());
+        reports.push_back(words::english(describeRow(report)));
     }
     EXPECT_EQ(reports,
               (std::vector<std::string>{
@@ -201,11 +205,11 @@ TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
                           "84,repeater2,435\r\n"
                           "85,Repeat,435\r\n"
                           "86,Repeater1,435\r\n",
-                          codeplug, chineseTexts(), result));
+                          codeplug, result));
     EXPECT_EQ(result.imported, 7);
     std::vector<std::string> reports;
     for (const RowReport& report : result.reports) {
-        reports.push_back(describeRow(report).english());
+        reports.push_back(words::english(describeRow(report)));
     }
     const std::string cut = "is cut to \"REPEAT\", six characters";
     EXPECT_EQ(reports,
@@ -224,9 +228,9 @@ TEST(ChannelCsvImport, NamesKeepWhatTheRadioCanShowAndCollisionsAreReported) {
                   "line 5",
                   "line 8, location 86: Name \"Repeater1\" " + cut,
               }));
-    EXPECT_EQ(codeplug.channels.row(80)[ChannelField::Alias], "AB");
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(80), ChannelField::Alias), "AB");
     model::Message problem;
-    EXPECT_TRUE(file::encodeCodeplugFile(codeplug, model::LanguagePack::builtin(), problem))
+    EXPECT_TRUE(file::encodeCodeplugFile(codeplug, words::LanguagePack::builtin(), problem))
         << problem;
 }
 
@@ -240,7 +244,7 @@ TEST(ChannelCsvImport, RowsInsideBandTwoAreImportedLikeRowsOfBandOne) {
     ASSERT_FALSE(
         importChannelsCsv("Location,Frequency,Duplex,Offset\r\n20,147.0062,+,0.6\r\n"
                           "21,174,split,400\r\n",
-                          codeplug, chineseTexts(), result));
+                          codeplug, result));
     EXPECT_EQ(result.imported, 2);
     EXPECT_TRUE(result.reports.empty());
     EXPECT_EQ(codeplug, expected);
@@ -248,10 +252,9 @@ TEST(ChannelCsvImport, RowsInsideBandTwoAreImportedLikeRowsOfBandOne) {
     // Without a band 2 range chosen, only band 1 takes channels.
     codeplug = sampleCodeplug();
     codeplug.bands[model::BandListId::BAND_Rx1].selected = -1;
-    ASSERT_FALSE(
-        importChannelsCsv("Location,Frequency\r\n20,147\r\n", codeplug, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv("Location,Frequency\r\n20,147\r\n", codeplug, result));
     ASSERT_EQ(result.reports.size(), 1u);
-    EXPECT_EQ(result.reports[0].problem.english(),
+    EXPECT_EQ(words::english(result.reports[0].problem),
               "receive frequency 147.000000 MHz lies in no receive range (400-470MHz)");
 }
 
@@ -261,7 +264,7 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
         "5,439,FM\r\nx,440,FM\r\n";
     model::Codeplug atLocations = sampleCodeplug();
     CsvImport result;
-    ASSERT_FALSE(importChannelsCsv(csv, atLocations, chineseTexts(), result));
+    ASSERT_FALSE(importChannelsCsv(csv, atLocations, result));
     EXPECT_EQ(result.imported, 1);
     EXPECT_EQ(result.skipped(), 5);
     EXPECT_EQ(result.outsideLocations, 4) << "200, 0, 300 and x; not the second 5";
@@ -273,11 +276,10 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
     for (int i = 0; i < 5; ++i) {
         expected.channels.row(13 + i) = newChannel(frequencies[i], frequencies[i], "禁用", "禁用");
     }
-    ASSERT_FALSE(
-        importChannelsCsv(csv, renumbered, chineseTexts(), result, Placement::IntoFreeChannels));
+    ASSERT_FALSE(importChannelsCsv(csv, renumbered, result, Placement::IntoFreeChannels));
     EXPECT_EQ(result.imported, 5);
     ASSERT_EQ(result.reports.size(), 1u);
-    EXPECT_EQ(describeRow(result.reports[0]).english(),
+    EXPECT_EQ(words::english(describeRow(result.reports[0])),
               "line 4, location 0: Mode \"AM\" cannot be represented: this radio has FM (wide) "
               "and NFM (narrow); the row is skipped");
     EXPECT_EQ(renumbered, expected);
@@ -287,11 +289,11 @@ TEST(ChannelCsvImport, RowsOutsideOneTo128AreCountedAndGoIntoFreeChannelsWhenAsk
     for (int number = 13; number <= 127; ++number) {
         full.channels.row(number) = newChannel("400.00000", "400.00000", "禁用", "禁用");
     }
-    ASSERT_FALSE(importChannelsCsv(csv, full, chineseTexts(), result, Placement::IntoFreeChannels));
+    ASSERT_FALSE(importChannelsCsv(csv, full, result, Placement::IntoFreeChannels));
     EXPECT_EQ(result.imported, 1);
-    EXPECT_EQ(full.channels.row(128)[ChannelField::RxFreq], "435.00000");
+    EXPECT_EQ(fieldTextOf(full.channels.row(128), ChannelField::RxFreq), "435.00000");
     EXPECT_EQ(result.skipped(), 5);
-    EXPECT_EQ(describeRow(result.reports.back()).english(),
+    EXPECT_EQ(words::english(describeRow(result.reports.back())),
               "line 7, location x: no free channel is left for the row; the row is skipped");
 }
 
@@ -307,11 +309,12 @@ TEST(ChannelCsvImport, RowsWhoseModeSkipOrNameCannotBeRepresentedAreSkipped) {
 }
 
 TEST(ChannelCsvImport, AReportNamesLineAndLocationAndSaysWhatBecameOfTheRow) {
-    EXPECT_EQ(describeRow({5, "200", "Location \"200\" is wrong", true}).english(),
+    EXPECT_EQ(words::english(describeRow({5, "200", "Location \"200\" is wrong", true})),
               "line 5, location 200: Location \"200\" is wrong; the row is skipped");
-    EXPECT_EQ(describeRow({3, "", "Location \"\" is wrong", true}).english(),
+    EXPECT_EQ(words::english(describeRow({3, "", "Location \"\" is wrong", true})),
               "line 3: Location \"\" is wrong; the row is skipped");
-    EXPECT_EQ(describeRow({4, "1\x1B", "cut", false}).english(), "line 4, location 1\\x1B: cut");
+    EXPECT_EQ(words::english(describeRow({4, "1\x1B", "cut", false})),
+              "line 4, location 1\\x1B: cut");
 }
 
 // Columns in any order, a column of another program, a byte order mark, blank lines and a
@@ -319,13 +322,13 @@ TEST(ChannelCsvImport, AReportNamesLineAndLocationAndSaysWhatBecameOfTheRow) {
 TEST(ChannelCsvImport, ColumnsTheHeaderLacksAreNotCarried) {
     model::Codeplug codeplug = sampleCodeplug();
     model::Codeplug expected = codeplug;
-    expected.channels.row(4)[ChannelField::RxFreq] = "439.00000";
+    setFieldFromText(expected.channels.row(4), ChannelField::RxFreq, "439.00000");
     expected.channels.row(30) = newChannel("435.00000", "435.00000", "禁用", "禁用");
     CsvImport result;
     ASSERT_FALSE(
         importChannelsCsv("\xEF\xBB\xBF"
                           "Frequency,Extra, location \r\n439,x,4\r\n\r\n,,\r\n435,,30\n",
-                          codeplug, chineseTexts(), result));
+                          codeplug, result));
     EXPECT_EQ(result.imported, 2);
     EXPECT_TRUE(result.reports.empty());
     EXPECT_EQ(codeplug, expected);
@@ -349,9 +352,9 @@ TEST(ChannelCsvImport, AFileThatCannotBeReadImportsNothing) {
         model::Codeplug codeplug = sampleCodeplug();
         const model::Codeplug before = codeplug;
         CsvImport result{7, {{1, "1", "kept", true}}};
-        const auto error = importChannelsCsv(text, codeplug, chineseTexts(), result);
+        const auto error = importChannelsCsv(text, codeplug, result);
         ASSERT_TRUE(error) << text;
-        EXPECT_TRUE(error->message.english().starts_with(message)) << error->message;
+        EXPECT_TRUE(words::english(error->message).starts_with(message)) << error->message;
         EXPECT_EQ(codeplug, before);
         EXPECT_EQ(result.imported, 7);
         EXPECT_EQ(result.reports.size(), 1u);
@@ -363,10 +366,9 @@ TEST(ChannelCsvImport, AnUnreadableBandImportsNothing) {
     model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "4OO-470MHz");
     const model::Codeplug before = codeplug;
     CsvImport result;
-    const auto error =
-        importChannelsCsv("Location,Frequency\r\n", codeplug, chineseTexts(), result);
+    const auto error = importChannelsCsv("Location,Frequency\r\n", codeplug, result);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message.english(),
+    EXPECT_EQ(words::english(error->message),
               "the band \"4OO-470MHz\" cannot be read as a frequency range such as 400-470MHz");
     EXPECT_EQ(codeplug, before);
 }

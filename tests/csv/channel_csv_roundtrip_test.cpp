@@ -4,6 +4,8 @@
 #include "csv/csv_records.h"
 #include "csv_fixture.h"
 #include "model/tone_list.h"
+#include "support/channel_texts.h"
+#include "words/message_text.h"
 
 namespace hm3300::csv::test {
 namespace {
@@ -19,7 +21,7 @@ constexpr ChannelField kCarried[] = {
 
 CsvImport importInto(model::Codeplug& codeplug, const std::string& text) {
     CsvImport result;
-    const auto error = importChannelsCsv(text, codeplug, chineseTexts(), result);
+    const auto error = importChannelsCsv(text, codeplug, result);
     EXPECT_FALSE(error) << error->message;
     return result;
 }
@@ -27,7 +29,7 @@ CsvImport importInto(model::Codeplug& codeplug, const std::string& text) {
 TEST(ChannelCsvRoundTrip, ImportingTheExportChangesNoChannel) {
     model::Codeplug codeplug = sampleCodeplug();
     const model::Codeplug before = codeplug;
-    const CsvImport result = importInto(codeplug, exportChannelsCsv(codeplug, chineseTexts()));
+    const CsvImport result = importInto(codeplug, exportChannelsCsv(codeplug));
     EXPECT_EQ(result.imported, 12);
     EXPECT_TRUE(result.reports.empty());
     EXPECT_EQ(codeplug, before);
@@ -39,15 +41,16 @@ TEST(ChannelCsvRoundTrip, EmptiedChannelsComeBackWithWhatTheCsvCarries) {
     const model::Codeplug sample = sampleCodeplug();
     model::Codeplug codeplug = sample;
     codeplug.channels.clearAll();
-    importInto(codeplug, exportChannelsCsv(sample, chineseTexts()));
+    importInto(codeplug, exportChannelsCsv(sample));
     for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
         const model::Channel& original = sample.channels.row(number);
         model::Channel expected;
         if (original.exists()) {
-            expected[ChannelField::RxFreq] = original[ChannelField::RxFreq];
-            expected.fillNewChannelDefaults(chineseTexts());
+            setFieldFromText(expected, ChannelField::RxFreq,
+                             fieldTextOf(original, ChannelField::RxFreq));
+            expected.fillNewChannelDefaults();
             for (ChannelField field : kCarried) {
-                expected[field] = original[field];
+                setFieldFromText(expected, field, fieldTextOf(original, field));
             }
         }
         EXPECT_EQ(codeplug.channels.row(number), expected) << "channel " << number;
@@ -90,18 +93,18 @@ TEST(ChannelCsvRoundTrip, EveryTonePairIsWrittenInItsModeAndReadBackAsItWas) {
     const char* transmitFrequencies[] = {"430.00000", "435.00000", "440.00000"};
     for (std::size_t i = 0; i < std::size(kTonePairs); ++i) {
         model::Channel& channel = codeplug.channels.row(static_cast<int>(i) + 1);
-        channel[ChannelField::RxFreq] = "435.00000";
-        channel.fillNewChannelDefaults(chineseTexts());
-        channel[ChannelField::TxFreq] = transmitFrequencies[i % 3];
-        channel[ChannelField::RxTone] = kTonePairs[i].rx;
-        channel[ChannelField::TxTone] = kTonePairs[i].tx;
-        const std::string& off = chineseTexts().OffText;
-        channel[ChannelField::RxCode] =
-            std::to_string(model::ToneList::indexOf(kTonePairs[i].rx, off));
-        channel[ChannelField::TxCode] =
-            std::to_string(model::ToneList::indexOf(kTonePairs[i].tx, off));
+        setFieldFromText(channel, ChannelField::RxFreq, "435.00000");
+        channel.fillNewChannelDefaults();
+        setFieldFromText(channel, ChannelField::TxFreq, transmitFrequencies[i % 3]);
+        setFieldFromText(channel, ChannelField::RxTone, kTonePairs[i].rx);
+        setFieldFromText(channel, ChannelField::TxTone, kTonePairs[i].tx);
+        const std::string& off = chineseTexts().off;
+        setFieldFromText(channel, ChannelField::RxCode,
+                         std::to_string(model::ToneList::indexOf(kTonePairs[i].rx, off)));
+        setFieldFromText(channel, ChannelField::TxCode,
+                         std::to_string(model::ToneList::indexOf(kTonePairs[i].tx, off)));
     }
-    const std::string text = exportChannelsCsv(codeplug, chineseTexts());
+    const std::string text = exportChannelsCsv(codeplug);
     std::vector<CsvRecord> records;
     ASSERT_FALSE(parseCsvRecords(text, records));
     ASSERT_EQ(records.size(), std::size(kTonePairs) + 1);

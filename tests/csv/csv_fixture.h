@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
+#include "support/channel_texts.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::csv::test {
 
-inline const model::ValueTexts& chineseTexts() {
-    static const model::ValueTexts texts =
-        model::ValueTexts::fromPack(model::LanguagePack::builtin());
+inline const words::ValueWords& chineseTexts() {
+    static const words::ValueWords texts = words::ValueWords::of(words::LanguagePack::builtin());
     return texts;
 }
 
@@ -22,7 +24,7 @@ inline model::Codeplug sampleCodeplug() {
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
     const auto error = file::openCodeplug(std::string(HM3300_SOURCE_DIR) + "/samples/sample.p46",
-                                          codeplug, chineseTexts(), notices);
+                                          codeplug, builtinVocabulary(), notices);
     EXPECT_FALSE(error) << error->message;
     return codeplug;
 }

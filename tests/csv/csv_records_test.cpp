@@ -1,4 +1,5 @@
 #include "csv/csv_records.h"
+#include "words/message_text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(CsvRecords, MalformedQuotesNameTheirLineAndFieldAndGiveNoRecords) {
         std::vector<CsvRecord> records{{9, {"kept"}}};
         const auto error = parseCsvRecords(text, records);
         ASSERT_TRUE(error) << text;
-        EXPECT_EQ(error->message.english(), message);
+        EXPECT_EQ(words::english(error->message), message);
         EXPECT_EQ(records.size(), 1u) << "nothing added";
     }
 }

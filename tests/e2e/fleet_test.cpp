@@ -15,6 +15,7 @@
 #include "link/programming_run.h"
 #include "logbook/programming_log.h"
 #include "logbook/run_record.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/full_disk.h"
 #include "support/processes.h"
@@ -35,15 +36,10 @@ namespace fs = std::filesystem;
 const std::string kSample = std::string(HM3300_SOURCE_DIR) + "/samples/sample.p46";
 const std::string kEndFrame = "64016F0A";
 
-const model::ValueTexts& texts() {
-    static const auto builtin = model::ValueTexts::fromPack(model::LanguagePack::builtin());
-    return builtin;
-}
-
 model::Codeplug sample() {
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
-    EXPECT_FALSE(file::openCodeplug(kSample, codeplug, texts(), notices));
+    EXPECT_FALSE(file::openCodeplug(kSample, codeplug, builtinVocabulary(), notices));
     return codeplug;
 }
 
@@ -54,7 +50,7 @@ model::Codeplug radioHolds(const VirtualRadio& radio, const TemporaryFolder& fol
     codec::MemoryImage::Array memory{};
     EXPECT_EQ(bytes.size(), memory.size());
     std::copy_n(bytes.begin(), std::min(bytes.size(), memory.size()), memory.begin());
-    return codec::decode(codec::MemoryImage(memory), {}, texts());
+    return codec::decode(codec::MemoryImage(memory), {});
 }
 
 // The hash of the image a write of the sample leaves in the radio of `identity`.
@@ -62,7 +58,7 @@ std::string writtenHash(const fleet::RadioIdentity& identity) {
     model::Codeplug codeplug = sample();
     fleet::giveIdentity(codeplug, identity);
     const std::string startChannel = link::chooseStartChannel(codeplug);
-    return logbook::imageSha256(codec::encode(codeplug, startChannel, texts()).image);
+    return logbook::imageSha256(codec::encode(codeplug, startChannel).image);
 }
 
 // Virtual radios, each in a folder of its own.

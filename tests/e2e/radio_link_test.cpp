@@ -8,12 +8,13 @@
 #include <tuple>
 
 #include "file/codeplug_file.h"
-#include "model/language_pack.h"
-#include "model/value_texts.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_radio.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::e2e {
 namespace {
@@ -59,13 +60,12 @@ long countStartingWith(const std::vector<std::string>& lines, const std::string&
 
 // A codeplug no radio takes: channel 1 has a receive tone outside the tone list.
 std::string saveUnwritableCodeplug(const TemporaryFolder& folder) {
-    const model::LanguagePack& pack = model::LanguagePack::builtin();
-    const auto texts = model::ValueTexts::fromPack(pack);
+    const words::LanguagePack& pack = words::LanguagePack::builtin();
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(1);
-    channel[ChannelField::RxFreq] = "435.12500";
-    channel.fillNewChannelDefaults(texts);
-    channel[ChannelField::RxTone] = "99.9";
+    setFieldFromText(channel, ChannelField::RxFreq, "435.12500");
+    channel.fillNewChannelDefaults();
+    setFieldFromText(channel, ChannelField::RxTone, "99.9");
     const std::string path = folder.file("unwritable.p46");
     EXPECT_FALSE(file::saveCodeplug(path, codeplug, pack));
     return path;
@@ -73,13 +73,12 @@ std::string saveUnwritableCodeplug(const TemporaryFolder& folder) {
 
 // The sample as a single-head write leaves it in the radio: VOX off on every channel.
 std::string sampleWithVoxOff(const TemporaryFolder& folder) {
-    const model::LanguagePack& pack = model::LanguagePack::builtin();
-    const auto texts = model::ValueTexts::fromPack(pack);
+    const words::LanguagePack& pack = words::LanguagePack::builtin();
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
-    EXPECT_FALSE(file::openCodeplug(kSample, codeplug, texts, notices));
+    EXPECT_FALSE(file::openCodeplug(kSample, codeplug, builtinVocabulary(), notices));
     EXPECT_TRUE(notices.empty());
-    EXPECT_TRUE(codeplug.channels.turnVoxOff(texts)) << "the sample has a channel with VOX on";
+    EXPECT_TRUE(codeplug.channels.turnVoxOff()) << "the sample has a channel with VOX on";
     const std::string path = folder.file("vox-off.p46");
     EXPECT_FALSE(file::saveCodeplug(path, codeplug, pack));
     return path;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "editing_fixture.h"
+#include "editor/grid_editing.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::editor {
 namespace {
@@ -14,43 +16,43 @@ using test::ChannelField;
 class AutoAdd : public ::testing::Test {
 protected:
     model::Codeplug codeplug = test::editingCodeplug();
-    model::ValueTexts texts = test::chineseTexts();
+    words::ValueWords texts = test::chineseTexts();
     EditState state;
 
     // The press and `repeats` repeats of the held button; the receive frequencies of rows
     // `first` to the current line.
     std::vector<std::string> hold(int repeats, int first) {
-        EXPECT_FALSE(pressAutoAdd(state, codeplug, texts).error);
+        EXPECT_FALSE(pressAutoAdd(state, codeplug).error);
         for (int i = 0; i < repeats; ++i) {
-            EXPECT_FALSE(repeatAutoAdd(state, codeplug, texts).error);
+            EXPECT_FALSE(repeatAutoAdd(state, codeplug).error);
         }
         std::vector<std::string> frequencies;
         for (int row = first; row <= state.currentLine; ++row) {
-            frequencies.push_back(codeplug.channels.row(row)[ChannelField::RxFreq]);
+            frequencies.push_back(fieldTextOf(codeplug.channels.row(row), ChannelField::RxFreq));
         }
         return frequencies;
     }
 
     void placeChannel(int row, const char* frequency) {
-        codeplug.channels.row(row) = test::sampleChannel(frequency, texts);
+        codeplug.channels.row(row) = test::sampleChannel(frequency);
         state.currentLine = row;
     }
 };
 
 TEST_F(AutoAdd, FillsAnEmptyRowAtTheBottomOfBandOneThenAddsOneStepAtATime) {
-    const AutoAddStep press = pressAutoAdd(state, codeplug, texts);
+    const AutoAddStep press = pressAutoAdd(state, codeplug);
     EXPECT_EQ(press.gridRow, 1);
     model::Channel expected;
-    expected[ChannelField::RxFreq] = "400.00000";
-    expected.fillNewChannelDefaults(texts);
+    setFieldFromText(expected, ChannelField::RxFreq, "400.00000");
+    expected.fillNewChannelDefaults();
     EXPECT_EQ(codeplug.channels.row(1), expected);
 
-    const AutoAddStep repeat = repeatAutoAdd(state, codeplug, texts);
+    const AutoAddStep repeat = repeatAutoAdd(state, codeplug);
     EXPECT_EQ(repeat.gridRow, 2);
-    EXPECT_FALSE(repeatAutoAdd(state, codeplug, texts).error);
-    EXPECT_EQ(codeplug.channels.row(2)[ChannelField::RxFreq], "400.02500");
-    EXPECT_EQ(codeplug.channels.row(3)[ChannelField::RxFreq], "400.05000");
-    EXPECT_EQ(codeplug.channels.row(3)[ChannelField::TxFreq], "400.05000");
+    EXPECT_FALSE(repeatAutoAdd(state, codeplug).error);
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(2), ChannelField::RxFreq), "400.02500");
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(3), ChannelField::RxFreq), "400.05000");
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(3), ChannelField::TxFreq), "400.05000");
     EXPECT_EQ(state.currentLine, 3);
 }
 
@@ -68,26 +70,26 @@ TEST_F(AutoAdd, StepsBySixPointTwoFiveKilohertz) {
 
 TEST_F(AutoAdd, OverwritesTheChannelsBelowWithoutAsking) {
     placeChannel(31, "446.00000");
-    codeplug.channels.row(30) = test::sampleChannel("435.00000", texts);
+    codeplug.channels.row(30) = test::sampleChannel("435.00000");
     state.currentLine = 30;
     hold(0, 30);
     model::Channel expected;
-    expected[ChannelField::RxFreq] = "435.02500";
-    expected.fillNewChannelDefaults(texts);
+    setFieldFromText(expected, ChannelField::RxFreq, "435.02500");
+    expected.fillNewChannelDefaults();
     EXPECT_EQ(codeplug.channels.row(31), expected);
 }
 
 TEST_F(AutoAdd, APressOnATypedButUncommittedChannelOnlyCommitsIt) {
-    codeplug.channels.row(5)[ChannelField::RxFreq] = "435.1";
+    setFieldFromText(codeplug.channels.row(5), ChannelField::RxFreq, "435.1");
     state.currentLine = 5;
-    const AutoAddStep press = pressAutoAdd(state, codeplug, texts);
+    const AutoAddStep press = pressAutoAdd(state, codeplug);
     EXPECT_FALSE(press.gridRow);
-    EXPECT_EQ(codeplug.channels.row(5)[ChannelField::TxFreq], "435.10000");
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(5), ChannelField::TxFreq), "435.10000");
     EXPECT_FALSE(codeplug.channels.row(6).exists());
     EXPECT_EQ(state.currentLine, 5);
     // Holding on continues from it.
-    EXPECT_EQ(repeatAutoAdd(state, codeplug, texts).gridRow, 6);
-    EXPECT_EQ(codeplug.channels.row(6)[ChannelField::RxFreq], "435.12500");
+    EXPECT_EQ(repeatAutoAdd(state, codeplug).gridRow, 6);
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(6), ChannelField::RxFreq), "435.12500");
 }
 
 // A frequency typed into an existing channel and not yet committed is committed first,
@@ -100,21 +102,20 @@ TEST_F(AutoAdd, APressCommitsATypedFrequencyOfAnExistingChannelFirst) {
     for (const Case& typed : {Case{ChannelField::TxFreq, GridColumn::TxFreq},
                               {ChannelField::RxFreq, GridColumn::RxFreq}}) {
         placeChannel(5, "435.00000");
-        codeplug.channels.row(6) = test::sampleChannel("446.00000", texts);
-        codeplug.channels.row(5)[typed.field] = "43";
+        codeplug.channels.row(6) = test::sampleChannel("446.00000");
         state.editColumn = typed.column;
-        state.frequencyTyped = true;
+        typeFrequency(state, codeplug.channels, 5, typed.column, "43");
 
-        const AutoAddStep press = pressAutoAdd(state, codeplug, texts);
+        const AutoAddStep press = pressAutoAdd(state, codeplug);
         EXPECT_FALSE(press.error);
         EXPECT_EQ(press.gridRow, 6);
-        EXPECT_FALSE(state.frequencyTyped);
+        EXPECT_FALSE(state.typedFrequency);
         EXPECT_EQ(
             press.moves,
             (std::vector<BandMove>{{"43", *model::parseBandRange("400-470MHz"), "400.00000"}}));
-        EXPECT_EQ(codeplug.channels.row(5)[typed.field], "400.00000");
-        const std::string seed = codeplug.channels.row(5)[ChannelField::RxFreq];
-        EXPECT_EQ(codeplug.channels.row(6)[ChannelField::RxFreq],
+        EXPECT_EQ(fieldTextOf(codeplug.channels.row(5), typed.field), "400.00000");
+        const std::string seed = fieldTextOf(codeplug.channels.row(5), ChannelField::RxFreq);
+        EXPECT_EQ(fieldTextOf(codeplug.channels.row(6), ChannelField::RxFreq),
                   seed == "400.00000" ? "400.02500" : "435.02500");
     }
 }
@@ -129,10 +130,10 @@ TEST_F(AutoAdd, StopsAtRow128) {
     hold(3, 127);
     EXPECT_EQ(state.currentLine, 128);
     EXPECT_TRUE(autoAddFinished(state));
-    const AutoAddStep more = repeatAutoAdd(state, codeplug, texts);
+    const AutoAddStep more = repeatAutoAdd(state, codeplug);
     EXPECT_FALSE(more.gridRow);
     EXPECT_FALSE(more.error);
-    EXPECT_FALSE(pressAutoAdd(state, codeplug, texts).gridRow);
+    EXPECT_FALSE(pressAutoAdd(state, codeplug).gridRow);
 }
 
 TEST_F(AutoAdd, AnUnreadableBandAddsNothing) {
@@ -141,7 +142,7 @@ TEST_F(AutoAdd, AnUnreadableBandAddsNothing) {
         codeplug.settings.setChoice(model::Option::Band, 0);
         codeplug.bands[band] = {{"400-47OMHz"}, 0};
         const model::Codeplug before = codeplug;
-        const AutoAddStep press = pressAutoAdd(state, codeplug, texts);
+        const AutoAddStep press = pressAutoAdd(state, codeplug);
         ASSERT_TRUE(press.error);
         EXPECT_EQ(press.error->text, "400-47OMHz");
         EXPECT_FALSE(press.gridRow);

@@ -8,7 +8,6 @@
 namespace hm3300::editor {
 namespace {
 
-using model::ValueKind;
 using test::ChannelField;
 using Reason = RefusedChannel::Reason;
 
@@ -21,57 +20,57 @@ protected:
                                              {3, "446.12500"},
                                              {4, "469.00000"},
                                              {6, "410.00000"}}) {
-            codeplug.channels.row(row) = test::sampleChannel(frequency, texts);
+            codeplug.channels.row(row) = test::sampleChannel(frequency);
         }
     }
 
     model::Channel& channel(int row) { return codeplug.channels.row(row); }
 
-    model::ValueTexts texts = test::chineseTexts();
     model::Codeplug codeplug = test::editingCodeplug();
     const std::vector<int> firstFive{1, 2, 3, 4, 5};
 };
 
 TEST_F(ChannelChangesTest, EachFieldTakesItsValueAndTheOthersStay) {
+    const words::ValueWords texts = test::chineseTexts();
     struct Case {
         const char* name;
         ChannelChanges changes;
         std::vector<std::pair<ChannelField, std::string>> expected;
     };
     const Case cases[] = {
-        {"power", {.power = ValueKind::Low}, {{ChannelField::Power, texts.LowText}}},
+        {"power", {.power = model::Power::Low}, {{ChannelField::Power, texts.low}}},
         {"bandwidth",
-         {.bandwidth = ValueKind::Narrow},
-         {{ChannelField::Bandwidth, texts.NarrowText}}},
-        {"scan", {.scanAdd = false}, {{ChannelField::ScanAdd, texts.OffText}}},
-        {"dtmf", {.dtmf = true}, {{ChannelField::Dtmf, texts.OnText}}},
-        {"ptt id", {.pttId = true}, {{ChannelField::PttId, texts.OnText}}},
-        {"tail", {.tailElim = false}, {{ChannelField::TailElim, texts.OffText}}},
-        {"vox", {.vox = true}, {{ChannelField::Vox, texts.OnText}}},
-        {"busy lock", {.busyLock = false}, {{ChannelField::BusyLock, texts.OffText}}},
+         {.bandwidth = model::Bandwidth::Narrow},
+         {{ChannelField::Bandwidth, texts.narrow}}},
+        {"scan", {.scanAdd = false}, {{ChannelField::ScanAdd, texts.off}}},
+        {"dtmf", {.dtmf = true}, {{ChannelField::Dtmf, texts.on}}},
+        {"ptt id", {.pttId = true}, {{ChannelField::PttId, texts.on}}},
+        {"tail", {.tailElim = false}, {{ChannelField::TailElim, texts.off}}},
+        {"vox", {.vox = true}, {{ChannelField::Vox, texts.on}}},
+        {"busy lock", {.busyLock = false}, {{ChannelField::BusyLock, texts.off}}},
         {"voice",
-         {.voiceMode = ValueKind::Compander},
-         {{ChannelField::VoiceMode, texts.CompanderText}}},
+         {.voiceMode = model::VoiceMode::Compander},
+         {{ChannelField::VoiceMode, texts.compander}}},
         {"tones and their codes",
-         {.rxTone = 53, .txTone = 0},
-         {{ChannelField::RxTone, "D023N"},
-          {ChannelField::RxCode, "53"},
-          {ChannelField::TxTone, texts.OffText},
-          {ChannelField::TxCode, "0"}}},
+         {.rxTone = model::Tone::fromIndex(53), .txTone = model::Tone()},
+         {{ChannelField::RxTone, "D023N"}, {ChannelField::TxTone, texts.off}}},
         {"alias", {.alias = "rpt-9x"}, {{ChannelField::Alias, "RPT-9X"}}},
     };
     for (const Case& c : cases) {
         model::Codeplug edited = codeplug;
-        const ChangesOutcome outcome = applyChannelChanges(edited, firstFive, c.changes, texts);
+        const ChangesOutcome outcome = applyChannelChanges(edited, firstFive, c.changes);
         ASSERT_TRUE(outcome.applied()) << c.name;
         EXPECT_EQ(outcome.changedRows, (std::vector<int>{1, 2, 3, 4})) << c.name;
         EXPECT_EQ(outcome.emptyRows, std::vector<int>{5}) << c.name;
         for (int row : {1, 2, 3, 4}) {
             model::Channel expected = codeplug.channels.row(row);
             for (const auto& [field, text] : c.expected) {
-                expected[field] = text;
+                setFieldFromText(expected, field, text);
             }
             EXPECT_EQ(edited.channels.row(row), expected) << c.name << ", row " << row;
+            for (const auto& [field, text] : c.expected) {
+                EXPECT_EQ(fieldTextOf(edited.channels.row(row), field), text) << c.name;
+            }
         }
         EXPECT_EQ(edited.channels.row(5), model::Channel()) << c.name;
         EXPECT_EQ(edited.channels.row(6), codeplug.channels.row(6)) << c.name << ": not given";
@@ -95,18 +94,21 @@ TEST_F(ChannelChangesTest, TheOffsetGoesThroughTheTypedFrequencysRaster) {
         const auto offset = parseOffset(c.offset);
         ASSERT_TRUE(offset) << c.offset;
         const int rows[] = {1, 2};
-        ASSERT_TRUE(applyChannelChanges(edited, rows, {.txOffset = offset}, texts).applied());
-        EXPECT_EQ(edited.channels.row(1)[ChannelField::TxFreq], c.transmit1) << c.offset;
-        EXPECT_EQ(edited.channels.row(2)[ChannelField::TxFreq], c.transmit2) << c.offset;
-        EXPECT_EQ(edited.channels.row(2)[ChannelField::RxFreq], "435.00625") << c.offset;
+        ASSERT_TRUE(applyChannelChanges(edited, rows, {.txOffset = offset}).applied());
+        EXPECT_EQ(fieldTextOf(edited.channels.row(1), ChannelField::TxFreq), c.transmit1)
+            << c.offset;
+        EXPECT_EQ(fieldTextOf(edited.channels.row(2), ChannelField::TxFreq), c.transmit2)
+            << c.offset;
+        EXPECT_EQ(fieldTextOf(edited.channels.row(2), ChannelField::RxFreq), "435.00625")
+            << c.offset;
     }
 }
 
 TEST_F(ChannelChangesTest, AChannelThatCannotTakeTheChangesIsNamedAndNoneChanges) {
-    channel(3)[ChannelField::RxFreq] = "44x";
+    setFieldFromText(channel(3), ChannelField::RxFreq, "44x");
     const model::Codeplug before = codeplug;
-    const ChannelChanges changes{.power = ValueKind::Low, .txOffset = 5 * kUnitsPerMHz};
-    const ChangesOutcome outcome = applyChannelChanges(codeplug, firstFive, changes, texts);
+    const ChannelChanges changes{.power = model::Power::Low, .txOffset = 5 * kUnitsPerMHz};
+    const ChangesOutcome outcome = applyChannelChanges(codeplug, firstFive, changes);
     EXPECT_FALSE(outcome.applied());
     EXPECT_EQ(outcome.refused,
               (std::vector<RefusedChannel>{{3, Reason::UnreadableReceive, "44x"},
@@ -116,41 +118,43 @@ TEST_F(ChannelChangesTest, AChannelThatCannotTakeTheChangesIsNamedAndNoneChanges
 
     // Below the band, and the band limit itself, which is inside.
     const int rows[] = {1, 4};
-    EXPECT_EQ(applyChannelChanges(codeplug, rows, {.txOffset = -2 * kUnitsPerMHz}, texts).refused,
+    EXPECT_EQ(applyChannelChanges(codeplug, rows, {.txOffset = -2 * kUnitsPerMHz}).refused,
               (std::vector<RefusedChannel>{{1, Reason::TransmitOutsideBand, "399.00000"}}));
-    ASSERT_TRUE(applyChannelChanges(codeplug, rows, {.txOffset = kUnitsPerMHz}, texts).applied());
-    EXPECT_EQ(channel(4)[ChannelField::TxFreq], "470.00000");
+    ASSERT_TRUE(applyChannelChanges(codeplug, rows, {.txOffset = kUnitsPerMHz}).applied());
+    EXPECT_EQ(fieldTextOf(channel(4), ChannelField::TxFreq), "470.00000");
 }
 
 TEST_F(ChannelChangesTest, AnUnreadableBandStopsTheOffsetAndChangesNothing) {
     codeplug.bands[model::BandListId::BAND_Rx] = {};
     const model::Codeplug before = codeplug;
-    const ChannelChanges changes{.power = ValueKind::Low, .txOffset = kUnitsPerMHz};
-    const ChangesOutcome outcome = applyChannelChanges(codeplug, firstFive, changes, texts);
+    const ChannelChanges changes{.power = model::Power::Low, .txOffset = kUnitsPerMHz};
+    const ChangesOutcome outcome = applyChannelChanges(codeplug, firstFive, changes);
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->kind, EditError::Kind::UnreadableBand);
     EXPECT_EQ(codeplug, before);
     // Without the offset the band plays no part.
-    EXPECT_TRUE(
-        applyChannelChanges(codeplug, firstFive, {.power = ValueKind::Low}, texts).applied());
+    EXPECT_TRUE(applyChannelChanges(codeplug, firstFive, {.power = model::Power::Low}).applied());
 }
 
 TEST_F(ChannelChangesTest, ATypedTransmitFrequencyIsCommittedAsInTheGrid) {
     const int rows[] = {1, 2};
-    const ChangesOutcome moved = applyChannelChanges(codeplug, rows, {.txFreq = "480"}, texts);
+    const ChangesOutcome moved = applyChannelChanges(codeplug, rows, {.txFreq = "480"});
     ASSERT_TRUE(moved.applied());
-    EXPECT_EQ(channel(1)[ChannelField::TxFreq], "469.97500");
+    EXPECT_EQ(fieldTextOf(channel(1), ChannelField::TxFreq), "469.97500");
     EXPECT_EQ(moved.moves.size(), 2u) << "moved into the band, and said";
-    ASSERT_TRUE(applyChannelChanges(codeplug, rows, {.txFreq = ""}, texts).applied());
-    EXPECT_EQ(channel(2)[ChannelField::TxFreq], "435.00625") << "empty takes the receive one";
+    ASSERT_TRUE(applyChannelChanges(codeplug, rows, {.txFreq = ""}).applied());
+    EXPECT_EQ(fieldTextOf(channel(2), ChannelField::TxFreq), "435.00625")
+        << "empty takes the receive one";
 }
 
 TEST_F(ChannelChangesTest, OneUndoStepRestoresEveryChannel) {
     EditHistory history(codeplug);
     const model::Codeplug before = codeplug;
-    const ChannelChanges changes{
-        .power = ValueKind::Low, .vox = true, .rxTone = 2, .txOffset = -kUnitsPerMHz};
-    ASSERT_TRUE(applyChannelChanges(codeplug, firstFive, changes, texts).applied());
+    const ChannelChanges changes{.power = model::Power::Low,
+                                 .vox = true,
+                                 .rxTone = model::Tone::fromIndex(2),
+                                 .txOffset = -kUnitsPerMHz};
+    ASSERT_TRUE(applyChannelChanges(codeplug, firstFive, changes).applied());
     ASSERT_TRUE(history.record(codeplug));
     ASSERT_TRUE(history.undo(codeplug));
     EXPECT_EQ(codeplug, before);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "editor/grid_editing.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::editor {
 namespace {
@@ -12,18 +14,19 @@ using test::ChannelField;
 class ChannelCommit : public ::testing::Test {
 protected:
     model::Codeplug codeplug = test::editingCodeplug();
-    model::ValueTexts texts = test::chineseTexts();
+    words::ValueWords texts = test::chineseTexts();
     model::Channel& channel = codeplug.channels.row(7);
 
     std::optional<EditError> commitAt(int column) {
-        return commitEdit(EditState{7, column, 0, false}, codeplug, texts).error;
+        EditState state{7, column, 0, false};
+        return commitEdit(state, codeplug).error;
     }
 };
 
 TEST_F(ChannelCommit, ATypedReceiveFrequencyBecomesAChannelWithTheDefaults) {
-    channel[ChannelField::RxFreq] = "435";
+    setFieldFromText(channel, ChannelField::RxFreq, "435");
     // A row emptied by the radio read keeps its voice mode; the defaults replace it.
-    channel[ChannelField::VoiceMode] = texts.ScramblerText;
+    setFieldFromText(channel, ChannelField::VoiceMode, texts.scrambler);
     ASSERT_FALSE(commitAt(GridColumn::RxFreq));
 
     model::Channel expected;
@@ -38,43 +41,43 @@ TEST_F(ChannelCommit, ATypedReceiveFrequencyBecomesAChannelWithTheDefaults) {
         {ChannelField::TxCode, "0"},         {ChannelField::VoiceMode, "禁用"},
     };
     for (const auto& [field, text] : fields) {
-        expected[field] = text;
+        setFieldFromText(expected, field, text);
     }
     EXPECT_EQ(channel, expected);
 }
 
 TEST_F(ChannelCommit, AnExistingChannelNormalizesOnlyTheEditedFrequency) {
-    channel = test::sampleChannel("435.00000", texts);
-    channel[ChannelField::RxFreq] = "435.1";
-    channel[ChannelField::TxFreq] = "440.0062";
+    channel = test::sampleChannel("435.00000");
+    setFieldFromText(channel, ChannelField::RxFreq, "435.1");
+    setFieldFromText(channel, ChannelField::TxFreq, "440.0062");
     model::Channel expected = channel;
-    expected[ChannelField::TxFreq] = "440.00625";
+    setFieldFromText(expected, ChannelField::TxFreq, "440.00625");
     ASSERT_FALSE(commitAt(GridColumn::TxFreq));
     EXPECT_EQ(channel, expected);
 
-    expected[ChannelField::RxFreq] = "435.10000";
+    setFieldFromText(expected, ChannelField::RxFreq, "435.10000");
     ASSERT_FALSE(commitAt(GridColumn::RxFreq));
     EXPECT_EQ(channel, expected);
 
     // Columns other than the frequencies commit nothing.
-    channel[ChannelField::TxFreq] = "441";
-    expected[ChannelField::TxFreq] = "441";
+    setFieldFromText(channel, ChannelField::TxFreq, "441");
+    setFieldFromText(expected, ChannelField::TxFreq, "441");
     ASSERT_FALSE(commitAt(GridColumn::Power));
     EXPECT_EQ(channel, expected);
 }
 
 TEST_F(ChannelCommit, AnEmptiedTransmitFrequencyTakesTheReceiveFrequency) {
-    channel = test::sampleChannel("435.12500", texts);
+    channel = test::sampleChannel("435.12500");
     for (const int column : {GridColumn::TxFreq, GridColumn::RxFreq}) {
-        channel[ChannelField::TxFreq].clear();
+        setFieldFromText(channel, ChannelField::TxFreq, "");
         ASSERT_FALSE(commitAt(column));
-        EXPECT_EQ(channel[ChannelField::TxFreq], "435.12500");
+        EXPECT_EQ(fieldTextOf(channel, ChannelField::TxFreq), "435.12500");
     }
 }
 
 TEST_F(ChannelCommit, AnEmptiedReceiveFrequencyEmptiesTheWholeChannel) {
     for (const int column : {GridColumn::RxFreq, GridColumn::TxFreq, GridColumn::Alias}) {
-        channel = test::sampleChannel("435.12500", texts);
+        channel = test::sampleChannel("435.12500");
         // Delete on the grid empties the visible cells; the commit takes the rest.
         channel.clearVisible();
         ASSERT_FALSE(commitAt(column));
@@ -84,62 +87,99 @@ TEST_F(ChannelCommit, AnEmptiedReceiveFrequencyEmptiesTheWholeChannel) {
 
 TEST_F(ChannelCommit, AnUnreadableBandChangesNothing) {
     codeplug.bands[model::BandListId::BAND_Rx] = {{"abc"}, 0};
-    channel[ChannelField::RxFreq] = "435";
+    setFieldFromText(channel, ChannelField::RxFreq, "435");
     const auto error = commitAt(GridColumn::RxFreq);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "abc");
     model::Channel typed;
-    typed[ChannelField::RxFreq] = "435";
+    setFieldFromText(typed, ChannelField::RxFreq, "435");
     EXPECT_EQ(channel, typed);
 
-    channel = test::sampleChannel("435.12500", texts);
-    channel[ChannelField::TxFreq] = "";
+    channel = test::sampleChannel("435.12500");
+    setFieldFromText(channel, ChannelField::TxFreq, "");
     const model::Channel before = channel;
-    EXPECT_TRUE(commitChannel(7, codeplug, texts).error);
+    EXPECT_TRUE(commitChannel(7, codeplug).error);
     EXPECT_EQ(channel, before);
 }
 
 TEST_F(ChannelCommit, LeavingAChannelNormalizesBothFrequencies) {
-    channel = test::sampleChannel("435.12500", texts);
-    channel[ChannelField::RxFreq] = "435.1";
-    channel[ChannelField::TxFreq] = "440.0062";
-    ASSERT_FALSE(commitChannel(7, codeplug, texts).error);
-    EXPECT_EQ(channel[ChannelField::RxFreq], "435.10000");
-    EXPECT_EQ(channel[ChannelField::TxFreq], "440.00625");
+    channel = test::sampleChannel("435.12500");
+    setFieldFromText(channel, ChannelField::RxFreq, "435.1");
+    setFieldFromText(channel, ChannelField::TxFreq, "440.0062");
+    ASSERT_FALSE(commitChannel(7, codeplug).error);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "435.10000");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::TxFreq), "440.00625");
 
     model::Channel& fresh = codeplug.channels.row(8);
-    fresh[ChannelField::RxFreq] = "446";
-    ASSERT_FALSE(commitChannel(8, codeplug, texts).error);
-    EXPECT_EQ(fresh[ChannelField::TxFreq], "446.00000");
-    EXPECT_EQ(fresh[ChannelField::TailElim], texts.OnText);
+    setFieldFromText(fresh, ChannelField::RxFreq, "446");
+    ASSERT_FALSE(commitChannel(8, codeplug).error);
+    EXPECT_EQ(fieldTextOf(fresh, ChannelField::TxFreq), "446.00000");
+    EXPECT_EQ(fieldTextOf(fresh, ChannelField::TailElim), texts.on);
 }
 
 TEST_F(ChannelCommit, NamesEveryFrequencyMovedIntoTheBand) {
     const model::BandRange band = *model::parseBandRange("400-470MHz");
-    channel = test::sampleChannel("435.00000", texts);
-    channel[ChannelField::RxFreq] = "145.5";
-    channel[ChannelField::TxFreq] = "500";
-    const EditOutcome left = commitChannel(7, codeplug, texts);
+    channel = test::sampleChannel("435.00000");
+    setFieldFromText(channel, ChannelField::RxFreq, "145.5");
+    setFieldFromText(channel, ChannelField::TxFreq, "500");
+    const EditOutcome left = commitChannel(7, codeplug);
     EXPECT_EQ(left.moves,
               (std::vector<BandMove>{{"145.5", band, "400.00000"}, {"500", band, "469.97500"}}));
 
     model::Channel& fresh = codeplug.channels.row(8);
-    fresh[ChannelField::RxFreq] = "4351";
-    const EditOutcome created =
-        commitEdit(EditState{8, GridColumn::RxFreq, 0, true}, codeplug, texts);
+    setFieldFromText(fresh, ChannelField::RxFreq, "4351");
+    EditState state{8, GridColumn::RxFreq, 0, true};
+    const EditOutcome created = commitEdit(state, codeplug);
     EXPECT_EQ(created.moves, (std::vector<BandMove>{{"4351", band, "469.97500"}}));
-    EXPECT_EQ(fresh[ChannelField::TxFreq], "469.97500");
+    EXPECT_EQ(fieldTextOf(fresh, ChannelField::TxFreq), "469.97500");
+}
+
+// Typing leaves the document as it is; the commit puts the typed frequency into its cell,
+// wherever the editor stands by then, or keeps it typed when it cannot.
+TEST_F(ChannelCommit, ATypedFrequencyStaysWithTheEditorUntilItIsCommitted) {
+    EditState state{7, GridColumn::RxFreq, 0, false};
+    typeFrequency(state, codeplug.channels, 7, GridColumn::RxFreq, "435.1");
+    EXPECT_EQ(*state.typedInto(GridColumn::RxFreq, 7), "435.1");
+    EXPECT_EQ(state.typedInto(GridColumn::TxFreq, 7), nullptr);
+    EXPECT_FALSE(channel.exists());
+    state.editColumn = GridColumn::Alias;
+    EXPECT_FALSE(commitEdit(state, codeplug).error);
+    EXPECT_FALSE(state.typedFrequency);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "435.10000");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::Power), "高功率") << "a new channel's defaults";
+
+    typeFrequency(state, codeplug.channels, 7, GridColumn::TxFreq, "43x");
+    EXPECT_EQ(commitEdit(state, codeplug).error,
+              (EditError{EditError::Kind::UnreadableFrequency, "43x"}));
+    EXPECT_TRUE(state.typedFrequency) << "the text waits for the next commit";
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "435.10000");
+}
+
+// The operations the command line's set uses take a channel number and a field.
+TEST_F(ChannelCommit, SetFrequencyGivesTheNormalisedValueOrAReasonAndThenChangesNothing) {
+    EXPECT_FALSE(setFrequency(codeplug, 7, ChannelField::RxFreq, "480").error);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "469.97500");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::TxFreq), "469.97500");
+    const model::Channel before = channel;
+    EXPECT_TRUE(setFrequency(codeplug, 7, ChannelField::TxFreq, "4.3.5").error);
+    EXPECT_EQ(channel, before);
+    EXPECT_FALSE(setFrequency(codeplug, 7, ChannelField::TxFreq, "").error);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::TxFreq), "469.97500") << "the receive one";
+    setTone(codeplug.channels, 7, ChannelField::TxTone, *model::Tone::fromIndex(160));
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::TxTone), "D023I");
+    EXPECT_FALSE(setFrequency(codeplug, 7, ChannelField::RxFreq, "").error);
+    EXPECT_EQ(channel, model::Channel()) << "an empty receive frequency deletes the channel";
 }
 
 TEST_F(ChannelCommit, OnlyATypedFrequencyOrAChannelWithoutDefaultsIsPending) {
     EditState state{7, GridColumn::RxFreq, 0, false};
     EXPECT_FALSE(editPending(state, codeplug.channels));
-    channel = test::sampleChannel("145.00000", texts);
+    channel = test::sampleChannel("145.00000");
     EXPECT_FALSE(editPending(state, codeplug.channels)) << "a channel of another band stays";
-    state.frequencyTyped = true;
+    typeFrequency(state, codeplug.channels, 7, GridColumn::RxFreq, "145");
     EXPECT_TRUE(editPending(state, codeplug.channels));
-    state.frequencyTyped = false;
-    channel[ChannelField::RxTone].clear();
+    state.typedFrequency.reset();
+    setFieldFromText(channel, ChannelField::RxTone, "");
     EXPECT_TRUE(editPending(state, codeplug.channels));
 }
 

@@ -10,14 +10,13 @@ namespace {
 using test::ChannelField;
 
 TEST(ChannelFind, FindsByTheStartOfAFrequencyOrAPartOfTheName) {
-    const model::ValueTexts texts = test::chineseTexts();
     model::ChannelTable channels;
-    channels.row(3) = test::sampleChannel("435.12500", texts);
-    channels.row(3)[ChannelField::Alias] = "RPT-A";
-    channels.row(7) = test::sampleChannel("446.00625", texts);
-    channels.row(7)[ChannelField::TxFreq] = "435.10000";
-    channels.row(7)[ChannelField::Alias] = "PMR1";
-    channels.row(9)[ChannelField::Alias] = "GHOST";  // a row without a channel
+    channels.row(3) = test::sampleChannel("435.12500");
+    channels.row(3).alias = "RPT-A";
+    channels.row(7) = test::sampleChannel("446.00625");
+    setFieldFromText(channels.row(7), ChannelField::TxFreq, "435.10000");
+    channels.row(7).alias = "PMR1";
+    channels.row(9).alias = "GHOST";  // a row without a channel
     struct Case {
         const char* query;
         int after;

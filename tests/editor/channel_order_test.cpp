@@ -21,7 +21,6 @@ struct Row {
 
 class ChannelOrderTest : public ::testing::Test {
 protected:
-    model::ValueTexts texts = test::chineseTexts();
     model::Codeplug codeplug = test::editingCodeplug();
     std::vector<std::pair<char, model::Channel>> tagged;
 
@@ -30,11 +29,11 @@ protected:
         for (const Row& row : rows) {
             model::Channel& channel = codeplug.channels.row(number);
             if (row.tag != '-') {
-                channel = test::sampleChannel(row.rxFreq, texts);
-                channel[ChannelField::Alias] = row.alias;
-                channel[ChannelField::RxTone] = row.rxTone;
-                channel[ChannelField::TxTone] = row.txTone;
-                channel[ChannelField::RxCode] = std::to_string(number);
+                channel = test::sampleChannel(row.rxFreq);
+                channel.alias = row.alias;
+                setFieldFromText(channel, ChannelField::RxTone, row.rxTone);
+                setFieldFromText(channel, ChannelField::TxTone, row.txTone);
+                channel.dtmf = number % 2 == 0;
                 tagged.emplace_back(row.tag, channel);
             }
             ++number;
@@ -97,19 +96,19 @@ TEST_F(ChannelOrderTest, OnlyTheGivenRowsAreOrderedAmongThemselves) {
           {'B', "420.00000", "B", "禁用", "禁用"},
           {'A', "401.00000", "A", "禁用", "禁用"}});
     // An empty row a radio read left with its voice mode travels as it is.
-    codeplug.channels.row(3)[ChannelField::VoiceMode] = texts.CompanderText;
+    codeplug.channels.row(3).voiceMode = model::VoiceMode::Compander;
     const int rows[] = {2, 3, 4};
     ASSERT_TRUE(sortChannels(codeplug.channels, rows, SortKey::RxFreq));
     EXPECT_EQ(tags(5), "DBC-A");
-    EXPECT_EQ(codeplug.channels.row(4)[ChannelField::VoiceMode], texts.CompanderText);
+    EXPECT_EQ(codeplug.channels.row(4).voiceMode, model::VoiceMode::Compander);
     // The hidden attributes went with their channel.
-    EXPECT_EQ(codeplug.channels.row(2)[ChannelField::RxCode], "4");
-    EXPECT_EQ(codeplug.channels.row(2)[ChannelField::BusyLock], texts.OnText);
+    EXPECT_EQ(codeplug.channels.row(2).dtmf, true);
+    EXPECT_EQ(codeplug.channels.row(2).busyLock, true);
 
     const int gaps[] = {1, 4, 5};
     ASSERT_TRUE(closeGaps(codeplug.channels, gaps));
     EXPECT_EQ(tags(5), "DBCA-");
-    EXPECT_EQ(codeplug.channels.row(5)[ChannelField::VoiceMode], texts.CompanderText);
+    EXPECT_EQ(codeplug.channels.row(5).voiceMode, model::VoiceMode::Compander);
 }
 
 TEST_F(ChannelOrderTest, CloseGapsKeepsTheOrderAndOneUndoRestoresAll) {
@@ -118,7 +117,7 @@ TEST_F(ChannelOrderTest, CloseGapsKeepsTheOrderAndOneUndoRestoresAll) {
           {'-', "", "", "", ""},
           {'-', "", "", "", ""},
           {'A', "401.00000", "A", "禁用", "禁用"}});
-    codeplug.channels.row(128) = test::sampleChannel("420.00000", texts);
+    codeplug.channels.row(128) = test::sampleChannel("420.00000");
     tagged.emplace_back('Z', codeplug.channels.row(128));
     const model::Codeplug before = codeplug;
     EditHistory history(codeplug);

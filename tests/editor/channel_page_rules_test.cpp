@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::editor {
 namespace {
@@ -11,12 +12,12 @@ using test::ChannelField;
 
 class ChannelPageRules : public ::testing::Test {
 protected:
-    model::ValueTexts texts = test::chineseTexts();
-    model::Channel channel = test::sampleChannel("435.12500", texts);
+    words::ValueWords texts = test::chineseTexts();
+    model::Channel channel = test::sampleChannel("435.12500");
 };
 
 TEST_F(ChannelPageRules, AnEmptyRowShowsTheNewChannelValuesWithOnlyTheNumberAndReceiveFieldUsable) {
-    const ChannelPageView view = channelPageView(model::Channel(), texts, false);
+    const ChannelPageView view = channelPageView(model::Channel(), false);
     EXPECT_FALSE(view.channel);
     EXPECT_FALSE(view.voxEnabled);
     EXPECT_EQ(view.rxFreq, "");
@@ -30,10 +31,10 @@ TEST_F(ChannelPageRules, AnEmptyRowShowsTheNewChannelValuesWithOnlyTheNumberAndR
 }
 
 TEST_F(ChannelPageRules, AChannelShowsEveryFieldAndVoxOnlyInDualHeadOperation) {
-    channel[ChannelField::Dtmf] = texts.OnText;
-    channel[ChannelField::Power] = texts.LowText;
-    channel[ChannelField::RxCode] = "160";
-    const ChannelPageView view = channelPageView(channel, texts, false);
+    setFieldFromText(channel, ChannelField::Dtmf, texts.on);
+    setFieldFromText(channel, ChannelField::Power, texts.low);
+    setFieldFromText(channel, ChannelField::RxTone, "D023I");
+    const ChannelPageView view = channelPageView(channel, false);
     EXPECT_TRUE(view.channel);
     EXPECT_TRUE(view.voxEnabled);
     EXPECT_EQ(view.txFreq, "435.12500");
@@ -44,56 +45,56 @@ TEST_F(ChannelPageRules, AChannelShowsEveryFieldAndVoxOnlyInDualHeadOperation) {
     EXPECT_EQ(view.voiceMode, 2);
     EXPECT_EQ(view.switches, (std::vector<bool>{true, true, true, true, false, false}));
 
-    EXPECT_FALSE(channelPageView(channel, texts, true).voxEnabled);
-    EXPECT_TRUE(channelPageView(channel, texts, true).channel);
+    EXPECT_FALSE(channelPageView(channel, true).voxEnabled);
+    EXPECT_TRUE(channelPageView(channel, true).channel);
 }
 
 TEST_F(ChannelPageRules, TextsTheListsDoNotHoldLeaveThemAlone) {
-    channel[ChannelField::VoiceMode] = "whisper";
-    channel[ChannelField::TxCode] = "";
-    channel[ChannelField::RxCode] = "x";
-    channel[ChannelField::RxTone] = "99.9";
-    const ChannelPageView view = channelPageView(channel, texts, false);
+    setFieldFromText(channel, ChannelField::VoiceMode, "whisper");
+    setFieldFromText(channel, ChannelField::TxCode, "");
+    setFieldFromText(channel, ChannelField::RxCode, "x");
+    setFieldFromText(channel, ChannelField::RxTone, "99.9");
+    const ChannelPageView view = channelPageView(channel, false);
     EXPECT_FALSE(view.voiceMode);
-    EXPECT_EQ(view.txTone, 53) << "the tone text stands in for a missing code";
+    EXPECT_EQ(view.txTone, 53) << "the tone decides, not the code";
     EXPECT_EQ(view.rxTone, -1);
 }
 
-TEST_F(ChannelPageRules, ListsAndBoxesWriteTheFieldInTheCurrentLanguage) {
-    choosePageItem(channel, PageList::RxTone, 53, texts);
-    EXPECT_EQ(channel[ChannelField::RxTone], "D023N");
-    EXPECT_EQ(channel[ChannelField::RxCode], "53");
-    choosePageItem(channel, PageList::Power, 0, texts);
-    choosePageItem(channel, PageList::Bandwidth, 0, texts);
-    choosePageItem(channel, PageList::VoiceMode, 1, texts);
-    EXPECT_EQ(channel[ChannelField::Power], texts.LowText);
-    EXPECT_EQ(channel[ChannelField::Bandwidth], texts.NarrowText);
-    EXPECT_EQ(channel[ChannelField::VoiceMode], texts.CompanderText);
+TEST_F(ChannelPageRules, ListsAndBoxesWriteTheirValues) {
+    choosePageItem(channel, PageList::RxTone, 53);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxTone), "D023N");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxCode), "53");
+    choosePageItem(channel, PageList::Power, 0);
+    choosePageItem(channel, PageList::Bandwidth, 0);
+    choosePageItem(channel, PageList::VoiceMode, 1);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::Power), texts.low);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::Bandwidth), texts.narrow);
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::VoiceMode), texts.compander);
     for (ChannelField field : kPageSwitches) {
-        setPageSwitch(channel, field, true, texts);
-        EXPECT_EQ(channel[field], texts.OnText);
-        setPageSwitch(channel, field, false, texts);
-        EXPECT_EQ(channel[field], texts.OffText);
+        setPageSwitch(channel, field, true);
+        EXPECT_EQ(fieldTextOf(channel, field), texts.on);
+        setPageSwitch(channel, field, false);
+        EXPECT_EQ(fieldTextOf(channel, field), texts.off);
     }
-    EXPECT_EQ(pageListItems(PageList::VoiceMode, texts),
-              (std::vector<std::string>{"禁用", "压扩", "扰频"}));
+    EXPECT_EQ(pageListSize(PageList::VoiceMode), 3);
+    EXPECT_EQ(pageListSize(PageList::TxTone), 266);
 }
 
 TEST_F(ChannelPageRules, NothingIsWrittenForARowWithoutAChannel) {
     model::Channel empty;
-    choosePageItem(empty, PageList::Power, 1, texts);
+    choosePageItem(empty, PageList::Power, 1);
     for (ChannelField field : kPageSwitches) {
-        setPageSwitch(empty, field, true, texts);
+        setPageSwitch(empty, field, true);
     }
     EXPECT_EQ(empty, model::Channel());
 
     // Tail elimination and VOX follow the hidden attributes, the others the frequency.
     model::Channel leftover;
-    leftover[ChannelField::TailElim] = texts.OffText;
-    setPageSwitch(leftover, ChannelField::Vox, true, texts);
-    setPageSwitch(leftover, ChannelField::ScanAdd, true, texts);
-    EXPECT_EQ(leftover[ChannelField::Vox], texts.OnText);
-    EXPECT_EQ(leftover[ChannelField::ScanAdd], "");
+    setFieldFromText(leftover, ChannelField::TailElim, texts.off);
+    setPageSwitch(leftover, ChannelField::Vox, true);
+    setPageSwitch(leftover, ChannelField::ScanAdd, true);
+    EXPECT_EQ(fieldTextOf(leftover, ChannelField::Vox), texts.on);
+    EXPECT_EQ(fieldTextOf(leftover, ChannelField::ScanAdd), "");
 }
 
 }  // namespace

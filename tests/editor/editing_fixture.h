@@ -3,15 +3,16 @@
 // "136-174MHz", the 25 kHz step, and the built-in simplified-Chinese value words.
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
-#include "model/value_texts.h"
+#include "support/channel_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::editor::test {
 
 using model::ChannelField;
 
-inline model::ValueTexts chineseTexts() {
-    return model::ValueTexts::fromPack(model::LanguagePack::builtin());
+inline words::ValueWords chineseTexts() {
+    return words::ValueWords::of(words::LanguagePack::builtin());
 }
 
 inline model::Codeplug editingCodeplug() {
@@ -25,15 +26,14 @@ inline model::Codeplug editingCodeplug() {
 
 // A complete channel at `frequency` with every hidden attribute set apart from the
 // defaults, so that it can be told where it travels.
-inline model::Channel sampleChannel(const char* frequency, const model::ValueTexts& texts) {
+inline model::Channel sampleChannel(const char* frequency) {
     model::Channel channel;
-    channel[ChannelField::RxFreq] = frequency;
-    channel.fillNewChannelDefaults(texts);
-    channel[ChannelField::Alias] = "RPT";
-    channel[ChannelField::BusyLock] = texts.OnText;
-    channel[ChannelField::VoiceMode] = texts.ScramblerText;
-    channel[ChannelField::TxTone] = "D023N";
-    channel[ChannelField::TxCode] = "53";
+    setFieldFromText(channel, ChannelField::RxFreq, frequency);
+    channel.fillNewChannelDefaults();
+    channel.alias = "RPT";
+    channel.busyLock = true;
+    channel.voiceMode = model::VoiceMode::Scrambler;
+    channel.txTone = *model::Tone::fromIndex(53);
     return channel;
 }
 

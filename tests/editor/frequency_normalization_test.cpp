@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::editor {
 namespace {
@@ -12,8 +13,9 @@ using test::ChannelField;
 std::string normalize(const char* typed, int stepIndex, const char* band = "400-470MHz") {
     const auto frequency = parseFrequency(typed);
     EXPECT_TRUE(frequency) << typed;
-    return normalizedFrequency(frequency.value_or(TypedFrequency{}), *model::parseBandRange(band),
-                               channelStep(stepIndex));
+    return model::frequencyText(normalizedFrequency(frequency.value_or(TypedFrequency{}),
+                                                    *model::parseBandRange(band),
+                                                    channelStep(stepIndex)));
 }
 
 TEST(FrequencyNormalization, PutsTypedFrequenciesOnTheRasterInsideTheBand) {
@@ -67,15 +69,15 @@ TEST(FrequencyNormalization, ReadsOnlyDigitsWithOnePoint) {
 
 TEST(FrequencyNormalization, NormalizesTheCellAgainstTheActiveBand) {
     model::Codeplug codeplug = test::editingCodeplug();
-    auto& rxFreq = codeplug.channels.row(3)[ChannelField::RxFreq];
-    rxFreq = "435";
+    model::Channel& channel = codeplug.channels.row(3);
+    setFieldFromText(channel, ChannelField::RxFreq, "435");
     codeplug.settings.setChoice(model::Option::Band, 0);
     EXPECT_FALSE(normalizeFrequency(codeplug, 3, ChannelField::RxFreq).error);
-    EXPECT_EQ(rxFreq, "173.97500");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "173.97500");
 
     codeplug.settings.setChoice(model::Option::Band, 1);
     EXPECT_FALSE(normalizeFrequency(codeplug, 3, ChannelField::RxFreq).error);
-    EXPECT_EQ(rxFreq, "400.00000");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::RxFreq), "400.00000");
 }
 
 // Nothing is refused, but a frequency the band cannot hold is named with where it went.
@@ -91,7 +93,7 @@ TEST(FrequencyNormalization, NamesAFrequencyMovedIntoTheBand) {
     };
     for (const auto& [typed, moves] : cases) {
         model::Codeplug codeplug = test::editingCodeplug();
-        codeplug.channels.row(2)[ChannelField::TxFreq] = typed;
+        setFieldFromText(codeplug.channels.row(2), ChannelField::TxFreq, typed);
         const EditOutcome outcome = normalizeFrequency(codeplug, 2, ChannelField::TxFreq);
         EXPECT_FALSE(outcome.error) << typed;
         EXPECT_EQ(outcome.moves, moves) << typed;
@@ -100,18 +102,17 @@ TEST(FrequencyNormalization, NamesAFrequencyMovedIntoTheBand) {
 
 TEST(FrequencyNormalization, AnUnreadableBandOrFrequencyLeavesTheCellAsTyped) {
     model::Codeplug codeplug = test::editingCodeplug();
-    auto& rxFreq = codeplug.channels.row(1)[ChannelField::RxFreq];
-    rxFreq = "435.1";
+    setFieldFromText(codeplug.channels.row(1), ChannelField::RxFreq, "435.1");
     codeplug.bands[model::BandListId::BAND_Rx] = {{"4OO-470MHz"}, 0};
     EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq).error,
               (EditError{EditError::Kind::UnreadableBand, "4OO-470MHz"}));
     codeplug.bands[model::BandListId::BAND_Rx].selected = -1;
     EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq).error,
               (EditError{EditError::Kind::UnreadableBand, ""}));
-    EXPECT_EQ(rxFreq, "435.1");
+    EXPECT_EQ(fieldTextOf(codeplug.channels.row(1), ChannelField::RxFreq), "435.1");
 
     codeplug = test::editingCodeplug();
-    codeplug.channels.row(1)[ChannelField::RxFreq] = "43x";
+    setFieldFromText(codeplug.channels.row(1), ChannelField::RxFreq, "43x");
     EXPECT_EQ(normalizeFrequency(codeplug, 1, ChannelField::RxFreq).error,
               (EditError{EditError::Kind::UnreadableFrequency, "43x"}));
 }

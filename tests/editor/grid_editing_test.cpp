@@ -4,6 +4,7 @@
 
 #include "editing_fixture.h"
 #include "editor/cell_key_filters.h"
+#include "support/channel_texts.h"
 
 namespace hm3300::editor {
 namespace {
@@ -12,15 +13,15 @@ using test::ChannelField;
 
 class GridEditing : public ::testing::Test {
 protected:
-    model::ValueTexts texts = test::chineseTexts();
+    words::ValueWords texts = test::chineseTexts();
     model::ChannelTable channels;
     EditState state;
 
-    void SetUp() override { channels.row(4) = test::sampleChannel("435.12500", texts); }
+    void SetUp() override { channels.row(4) = test::sampleChannel("435.12500"); }
 
     std::string clickPower() {
-        arriveAt(state, channels, texts, GridColumn::Power, 4);
-        return channels.row(4)[ChannelField::Power];
+        arriveAt(state, channels, GridColumn::Power, 4);
+        return fieldTextOf(channels.row(4), ChannelField::Power);
     }
 };
 
@@ -30,50 +31,50 @@ TEST_F(GridEditing, EachColumnOpensItsEditorOnAChannelAndOnlyTheReceiveFrequency
                            E::None, E::None,      E::None, E::None,      E::Alias, E::None};
     for (int column = 0; column < GridColumn::Count; ++column) {
         const model::ChannelTable before = channels;
-        EXPECT_EQ(arriveAt(state, channels, texts, column, 9),
+        EXPECT_EQ(arriveAt(state, channels, column, 9),
                   column == GridColumn::RxFreq ? E::Frequency : E::None)
             << column;
         EXPECT_EQ(channels, before) << "an empty row changes nothing, column " << column;
         EXPECT_EQ(state.currentLine, 9);
         EXPECT_EQ(state.editColumn, column);
 
-        EXPECT_EQ(arriveAt(state, channels, texts, column, 4),
-                  onChannel[static_cast<std::size_t>(column)])
+        EXPECT_EQ(arriveAt(state, channels, column, 4), onChannel[static_cast<std::size_t>(column)])
             << column;
     }
     EXPECT_EQ(state.editRow, 4) << "set by the tone columns";
 }
 
 TEST_F(GridEditing, ClicksFlipTheSwitchColumnsAndMovesDoNot) {
-    EXPECT_EQ(clickPower(), texts.LowText);
-    EXPECT_EQ(clickPower(), texts.HighText);
-    EXPECT_EQ(clickPower(), texts.LowText);
+    EXPECT_EQ(clickPower(), texts.low);
+    EXPECT_EQ(clickPower(), texts.high);
+    EXPECT_EQ(clickPower(), texts.low);
 
     suppressNextToggle(state);
-    EXPECT_EQ(clickPower(), texts.LowText);
+    EXPECT_EQ(clickPower(), texts.low);
     EXPECT_FALSE(state.skipNextToggle) << "cleared by the arrival";
-    EXPECT_EQ(clickPower(), texts.HighText);
+    EXPECT_EQ(clickPower(), texts.high);
 
     // An arrival elsewhere clears it too.
     suppressNextToggle(state);
-    arriveAt(state, channels, texts, GridColumn::Alias, 4);
-    EXPECT_EQ(clickPower(), texts.LowText);
+    arriveAt(state, channels, GridColumn::Alias, 4);
+    EXPECT_EQ(clickPower(), texts.low);
 }
 
 // Space and Enter flip the switch cell the grid stands on, and only a switch of a channel.
 TEST_F(GridEditing, AKeyFlipsTheSwitchCellOfAChannelOnly) {
     for (const int column : {GridColumn::Power, GridColumn::Dtmf}) {
         suppressNextToggle(state);
-        arriveAt(state, channels, texts, column, 4);
-        const std::string before = channels.row(4)[*fieldOfColumn(column)];
-        EXPECT_TRUE(flipSwitch(state, channels, texts));
-        EXPECT_EQ(channels.row(4)[*fieldOfColumn(column)], toggledValue(column, before, texts));
+        arriveAt(state, channels, column, 4);
+        model::Channel toggled = channels.row(4);
+        toggleField(toggled, column);
+        EXPECT_TRUE(flipSwitch(state, channels));
+        EXPECT_EQ(channels.row(4), toggled);
     }
     const model::ChannelTable before = channels;
-    arriveAt(state, channels, texts, GridColumn::Alias, 4);
-    EXPECT_FALSE(flipSwitch(state, channels, texts));
-    arriveAt(state, channels, texts, GridColumn::ScanAdd, 9);
-    EXPECT_FALSE(flipSwitch(state, channels, texts));
+    arriveAt(state, channels, GridColumn::Alias, 4);
+    EXPECT_FALSE(flipSwitch(state, channels));
+    arriveAt(state, channels, GridColumn::ScanAdd, 9);
+    EXPECT_FALSE(flipSwitch(state, channels));
     EXPECT_EQ(channels, before);
 }
 
@@ -84,55 +85,65 @@ TEST_F(GridEditing, EverySwitchColumnTogglesBetweenItsTwoWords) {
         std::string toggled;
     };
     const Case cases[] = {
-        {GridColumn::Power, texts.HighText, texts.LowText},
-        {GridColumn::Power, texts.LowText, texts.HighText},
-        // Another language's word: the first click gives the first value, not its opposite.
-        {GridColumn::Power, "Low", texts.HighText},
-        {GridColumn::Bandwidth, texts.WideText, texts.NarrowText},
-        {GridColumn::Bandwidth, "", texts.WideText},
-        {GridColumn::ScanAdd, texts.OffText, texts.OnText},
-        {GridColumn::Dtmf, texts.OnText, texts.OffText},
-        {GridColumn::PttId, "OFF", texts.OffText},
+        {GridColumn::Power, texts.high, texts.low},
+        {GridColumn::Power, texts.low, texts.high},
+        // A word of another language is its value; a text of no known word, or none, becomes
+        // the first value.
+        {GridColumn::Power, "Low", texts.high},
+        {GridColumn::Power, "low", texts.high},
+        {GridColumn::Bandwidth, texts.wide, texts.narrow},
+        {GridColumn::Bandwidth, "", texts.wide},
+        {GridColumn::ScanAdd, texts.off, texts.on},
+        {GridColumn::Dtmf, texts.on, texts.off},
+        {GridColumn::PttId, "OFF", texts.on},
+        {GridColumn::PttId, "of", texts.off},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(toggledValue(c.column, c.cell, texts), c.toggled) << c.column << " " << c.cell;
+        model::Channel channel;
+        setFieldFromText(channel, *fieldOfColumn(c.column), c.cell);
+        toggleField(channel, c.column);
+        EXPECT_EQ(fieldTextOf(channel, *fieldOfColumn(c.column)), c.toggled)
+            << c.column << " " << c.cell;
     }
 }
 
 TEST_F(GridEditing, TheToneListWritesTheToneAndItsCodeIntoTheCellItWasOpenedOn) {
-    arriveAt(state, channels, texts, GridColumn::RxTone, 4);
-    chooseTone(state, channels, 53, texts);
-    EXPECT_EQ(channels.row(4)[ChannelField::RxTone], "D023N");
-    EXPECT_EQ(channels.row(4)[ChannelField::RxCode], "53");
+    arriveAt(state, channels, GridColumn::RxTone, 4);
+    chooseTone(state, channels, 53);
+    EXPECT_EQ(fieldTextOf(channels.row(4), ChannelField::RxTone), "D023N");
+    EXPECT_EQ(fieldTextOf(channels.row(4), ChannelField::RxCode), "53");
 
-    arriveAt(state, channels, texts, GridColumn::TxTone, 4);
-    chooseTone(state, channels, 0, texts);
-    EXPECT_EQ(channels.row(4)[ChannelField::TxTone], texts.OffText);
-    EXPECT_EQ(channels.row(4)[ChannelField::TxCode], "0");
+    arriveAt(state, channels, GridColumn::TxTone, 4);
+    chooseTone(state, channels, 0);
+    EXPECT_EQ(fieldTextOf(channels.row(4), ChannelField::TxTone), texts.off);
+    EXPECT_EQ(fieldTextOf(channels.row(4), ChannelField::TxCode), "0");
 
     // A channel deleted meanwhile gets no tone back.
     channels.row(4).clear();
-    chooseTone(state, channels, 2, texts);
+    chooseTone(state, channels, 2);
     EXPECT_EQ(channels.row(4), model::Channel());
-
-    EXPECT_EQ(toneItems(texts).size(), 266u);
-    EXPECT_EQ(toneItems(texts)[0], texts.OffText);
 }
 
 TEST_F(GridEditing, DeleteEmptiesTheVisibleCellsAndBackspaceACompleteFrequency) {
     state = {4, GridColumn::TxFreq, 0, false};
+    const model::Channel before = channels.row(4);
     EXPECT_TRUE(emptyFrequencyCell(state, channels));
-    EXPECT_EQ(channels.row(4)[ChannelField::TxFreq], "");
-    channels.row(4)[ChannelField::TxFreq] = "435.1";
+    EXPECT_EQ(*state.typedInto(GridColumn::TxFreq, 4), "") << "typed, to be committed";
+    EXPECT_EQ(channels.row(4), before);
+    EXPECT_FALSE(emptyFrequencyCell(state, channels)) << "only a complete frequency";
+    state.typedFrequency.reset();
+    setFieldFromText(channels.row(4), ChannelField::TxFreq, "435.1");
     EXPECT_FALSE(emptyFrequencyCell(state, channels)) << "only a complete frequency";
     state.editColumn = GridColumn::Alias;
     EXPECT_FALSE(emptyFrequencyCell(state, channels));
 
+    typeFrequency(state, channels, 4, GridColumn::TxFreq, "4");
     deleteVisibleCells(state, channels);
+    EXPECT_FALSE(state.typedFrequency);
     const model::Channel& channel = channels.row(4);
     EXPECT_FALSE(channel.exists());
-    EXPECT_EQ(channel[ChannelField::Alias], "");
-    EXPECT_EQ(channel[ChannelField::BusyLock], texts.OnText) << "hidden attributes stay";
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::Alias), "");
+    EXPECT_EQ(fieldTextOf(channel, ChannelField::BusyLock), texts.on) << "hidden attributes stay";
 }
 
 TEST_F(GridEditing, TypingOnTheGridStartsANewEntryInTheOpenEditor) {

@@ -8,7 +8,10 @@
 #include "codeplug_samples.h"
 #include "file/codeplug_file.h"
 #include "file/gbk_text.h"
+#include "support/channel_texts.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::file {
 namespace {
@@ -38,16 +41,16 @@ protected:
         // Hidden attributes in every channel, to see which ones a file keeps.
         for (int number = 1; number <= model::ChannelTable::kRows; ++number) {
             model::Channel& channel = before.channels.row(number);
-            channel[ChannelField::Alias] = "OLD";
-            channel[ChannelField::TailElim] = texts.OffText;
-            channel[ChannelField::RxCode] = std::to_string(number);
-            channel[ChannelField::VoiceMode] = texts.CompanderText;
+            setFieldFromText(channel, ChannelField::Alias, "OLD");
+            setFieldFromText(channel, ChannelField::TailElim, texts.off);
+            setFieldFromText(channel, ChannelField::RxCode, std::to_string(number));
+            setFieldFromText(channel, ChannelField::VoiceMode, texts.compander);
         }
         before.settings.setText(Option::Password, "111111");
         before.bands[model::BandListId::BAND_Rx] = {{"136-174MHz"}, 0};
         codeplug = before;
         // The file: the sample codeplug, one line per element, in UTF-8.
-        const std::string text = formatCodeplug(test::sampleCodeplug(texts), chinese);
+        const std::string text = formatCodeplug(test::sampleCodeplug(), chinese);
         for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
              start = end + 2) {
             lines.push_back(text.substr(start, end - start));
@@ -56,13 +59,13 @@ protected:
 
     std::optional<ReadError> read(const std::string& bytes) {
         notices.clear();
-        return readCodeplug(bytes, codeplug, texts, notices);
+        return readCodeplug(bytes, codeplug, builtinVocabulary(), notices);
     }
     const model::Channel& channel(int number) const { return codeplug.channels.row(number); }
     static std::string& channelLine(Lines& lines, int number) { return lines[58 + number]; }
 
-    const model::LanguagePack& chinese = model::LanguagePack::builtin();
-    const model::ValueTexts texts = model::ValueTexts::fromPack(chinese);
+    const words::LanguagePack& chinese = words::LanguagePack::builtin();
+    const words::ValueWords texts = words::ValueWords::of(chinese);
     model::Codeplug before;
     model::Codeplug codeplug;
     std::vector<ReadNotice> notices;
@@ -122,7 +125,9 @@ TEST_F(CodeplugReader, ChannelLines) {
          [](const model::Codeplug& read, const model::Codeplug& before) {
              const model::Channel& ch = read.channels.row(3);
              for (ChannelField field : model::allChannelFields()) {
-                 EXPECT_EQ(ch[field], model::isVisible(field) ? "" : before.channels.row(3)[field])
+                 EXPECT_EQ(fieldTextOf(ch, field), model::isVisible(field)
+                                                       ? ""
+                                                       : fieldTextOf(before.channels.row(3), field))
                      << model::fieldName(field);
              }
          },
@@ -152,18 +157,18 @@ TEST_F(CodeplugReader, ChannelLines) {
          [](Lines& l) { channelLine(l, 3) = "CH003 | 435.12500 | D023I | 430.00000 | 低功率"; },
          [](const model::Codeplug& read, const model::Codeplug&) {
              model::Channel expected;
-             expected[ChannelField::RxFreq] = "435.12500";
-             expected[ChannelField::RxTone] = "D023I";
-             expected[ChannelField::TxFreq] = "430.00000";
+             setFieldFromText(expected, ChannelField::RxFreq, "435.12500");
+             setFieldFromText(expected, ChannelField::RxTone, "D023I");
+             setFieldFromText(expected, ChannelField::TxFreq, "430.00000");
              EXPECT_TRUE(read.channels.row(3) == expected);
          }},
         {"the character in front of a bar is dropped, counted in characters",
          [](Lines& l) { channelLine(l, 3) = "CH003 | 435.12500 | 高功率| 宽带 | "; },
          [](const model::Codeplug& read, const model::Codeplug&) {
              model::Channel expected;
-             expected[ChannelField::RxFreq] = "435.12500";
-             expected[ChannelField::RxTone] = "高功";
-             expected[ChannelField::TxFreq] = "宽带";
+             setFieldFromText(expected, ChannelField::RxFreq, "435.12500");
+             setFieldFromText(expected, ChannelField::RxTone, "高功");
+             setFieldFromText(expected, ChannelField::TxFreq, "宽带");
              EXPECT_TRUE(read.channels.row(3) == expected);
          }},
         {"the channel number in the line is not used",
@@ -178,7 +183,7 @@ TEST_F(CodeplugReader, ChannelLines) {
              l.push_back("HM-3300 MEMORY CHANNEL");
          },
          [](const model::Codeplug& read, const model::Codeplug&) {
-             EXPECT_EQ(read.channels.row(128)[ChannelField::RxFreq], "446.00625");
+             EXPECT_EQ(fieldTextOf(read.channels.row(128), ChannelField::RxFreq), "446.00625");
          },
          "line 188: 3 lines after the last channel line are ignored"},
     };
@@ -194,7 +199,7 @@ TEST_F(CodeplugReader, ChannelLines) {
             EXPECT_TRUE(notices.empty()) << notices.front().message;
         } else {
             ASSERT_EQ(notices.size(), 1u);
-            EXPECT_EQ(notices[0].message.english().find(c.notice), 0u) << notices[0].message;
+            EXPECT_EQ(words::english(notices[0].message).find(c.notice), 0u) << notices[0].message;
         }
     }
 }
@@ -202,7 +207,7 @@ TEST_F(CodeplugReader, ChannelLines) {
 TEST_F(CodeplugReader, AcceptsUtf8AndLfAndIgnoresWhatFollowsTheLastChannel) {
     ASSERT_FALSE(read(gbk(join(lines))));
     const model::Codeplug expected = codeplug;
-    ASSERT_TRUE(expected.channels.row(3)[ChannelField::Power] == "低功率");
+    ASSERT_TRUE(fieldTextOf(expected.channels.row(3), ChannelField::Power) == "低功率");
 
     std::string noFinalLineEnd = gbk(join(lines));
     noFinalLineEnd.resize(noFinalLineEnd.size() - 2);
@@ -229,7 +234,8 @@ TEST_F(CodeplugReader, WrongHeaderChangesNothing) {
         const auto error = read(gbk(header + "\r\n" + rest));
         ASSERT_TRUE(error) << header;
         EXPECT_EQ(error->kind, ReadError::Kind::WrongHeader);
-        EXPECT_NE(error->message.english().find("first line"), std::string::npos) << error->message;
+        EXPECT_NE(words::english(error->message).find("first line"), std::string::npos)
+            << error->message;
         EXPECT_TRUE(codeplug == before) << header;
     }
     const auto empty = read("");
@@ -270,7 +276,8 @@ TEST_F(CodeplugReader, MalformedValuesNameTheLineAndChangeNothing) {
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind, ReadError::Kind::Malformed);
         EXPECT_EQ(error->line, c.line);
-        EXPECT_NE(error->message.english().find(c.message), std::string::npos) << error->message;
+        EXPECT_NE(words::english(error->message).find(c.message), std::string::npos)
+            << error->message;
         EXPECT_TRUE(codeplug == before);
     }
 }
@@ -308,7 +315,7 @@ TEST_F(CodeplugReader, FilesCutShortAreRefusedWithTheLine) {
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind, ReadError::Kind::Malformed);
         EXPECT_EQ(error->line, c.line) << error->message;
-        EXPECT_EQ(error->message.english(),
+        EXPECT_EQ(words::english(error->message),
                   "line " + std::to_string(c.line) + ": the file ends " +
                       (c.inside ? "inside this line; a codeplug file has 187 whole lines"
                                 : "before this line; a codeplug file has 187 lines") +
@@ -338,30 +345,32 @@ TEST_F(CodeplugReader, BytesOfNoEncodingNameTheLine) {
 TEST_F(CodeplugReader, OpenReportsTheFile) {
     testing::TemporaryFolder folder;
     const std::string missing = folder.file("missing.p46");
-    const auto cannotOpen = openCodeplug(missing, codeplug, texts, notices);
+    const auto cannotOpen = openCodeplug(missing, codeplug, builtinVocabulary(), notices);
     ASSERT_TRUE(cannotOpen);
     EXPECT_EQ(cannotOpen->kind, ReadError::Kind::CannotRead);
-    EXPECT_NE(cannotOpen->message.english().find(missing), std::string::npos)
+    EXPECT_NE(words::english(cannotOpen->message).find(missing), std::string::npos)
         << cannotOpen->message;
 
-    const auto folderError = openCodeplug(folder.path().string(), codeplug, texts, notices);
+    const auto folderError =
+        openCodeplug(folder.path().string(), codeplug, builtinVocabulary(), notices);
     ASSERT_TRUE(folderError);
     EXPECT_EQ(folderError->kind, ReadError::Kind::CannotRead);
 
     // No program writes into the FIFO: Open must not wait for one.
     const std::string fifo = folder.file("fifo.p46");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const auto fifoError = openCodeplug(fifo, codeplug, texts, notices);
+    const auto fifoError = openCodeplug(fifo, codeplug, builtinVocabulary(), notices);
     ASSERT_TRUE(fifoError);
     EXPECT_EQ(fifoError->kind, ReadError::Kind::WrongHeader);
 
     const std::string bad = folder.file("bad.p46");
     lines[12] = "Squelch x";
     testing::writeBytes(bad, gbk(join(lines)));
-    const auto malformed = openCodeplug(bad, codeplug, texts, notices);
+    const auto malformed = openCodeplug(bad, codeplug, builtinVocabulary(), notices);
     ASSERT_TRUE(malformed);
     EXPECT_EQ(malformed->line, 13);
-    EXPECT_NE(malformed->message.english().find(bad), std::string::npos) << malformed->message;
+    EXPECT_NE(words::english(malformed->message).find(bad), std::string::npos)
+        << malformed->message;
     EXPECT_TRUE(codeplug == before);
     EXPECT_TRUE(notices.empty());
 
@@ -369,10 +378,10 @@ TEST_F(CodeplugReader, OpenReportsTheFile) {
     lines[12] = "Squelch 3";
     lines.insert(lines.end(), {"", "", ""});
     testing::writeBytes(longer, gbk(join(lines)));
-    ASSERT_FALSE(openCodeplug(longer, codeplug, texts, notices));
+    ASSERT_FALSE(openCodeplug(longer, codeplug, builtinVocabulary(), notices));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].line, 188);
-    EXPECT_EQ(notices[0].message.english(),
+    EXPECT_EQ(words::english(notices[0].message),
               "\"" + longer + "\": line 188: 3 lines after the last channel line are ignored");
 }
 

@@ -2,13 +2,16 @@
 
 #include "codeplug_samples.h"
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::file {
 namespace {
 
-using model::Language;
 using model::Option;
+using words::Language;
 
 class CodeplugRoundTrip : public ::testing::TestWithParam<Language> {};
 
@@ -22,16 +25,16 @@ model::Codeplug openedInto() {
 }
 
 TEST_P(CodeplugRoundTrip, SaveThenOpenRestoresEverySettingAndChannel) {
-    const model::LanguagePack pack = test::shippedPack(GetParam());
-    const model::ValueTexts texts = model::ValueTexts::fromPack(pack);
-    const model::Codeplug saved = test::sampleCodeplug(texts);
+    const words::LanguagePack pack = test::shippedPack(GetParam());
+    const words::ValueWords texts = words::ValueWords::of(pack);
+    const model::Codeplug saved = test::sampleCodeplug();
     testing::TemporaryFolder folder;
     const std::string path = folder.file("plug.p46");
     ASSERT_EQ(saveCodeplug(path, saved, pack), std::nullopt);
 
     model::Codeplug opened = openedInto();
     std::vector<ReadNotice> notices;
-    const auto error = openCodeplug(path, opened, texts, notices);
+    const auto error = openCodeplug(path, opened, builtinVocabulary(), notices);
     ASSERT_FALSE(error) << error->message;
     EXPECT_TRUE(notices.empty()) << notices.front().message;
 
@@ -55,26 +58,24 @@ TEST_P(CodeplugRoundTrip, SaveThenOpenRestoresEverySettingAndChannel) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CodeplugRoundTrip,
                          ::testing::Values(Language::Chinese, Language::English, Language::Taiwan),
-                         [](const auto& info) { return std::string(model::packName(info.param)); });
+                         [](const auto& info) { return std::string(words::packName(info.param)); });
 
 TEST(CodeplugLanguages, FileSavedInEnglishOpensWithChineseWords) {
-    const model::LanguagePack english = test::shippedPack(Language::English);
-    const model::LanguagePack chinese = test::shippedPack(Language::Chinese);
-    const model::ValueTexts chineseTexts = model::ValueTexts::fromPack(chinese);
+    const words::LanguagePack english = test::shippedPack(Language::English);
+    const words::LanguagePack chinese = test::shippedPack(Language::Chinese);
+    const words::ValueWords chineseTexts = words::ValueWords::of(chinese);
     testing::TemporaryFolder folder;
     const std::string englishPath = folder.file("english.p46");
     const std::string chinesePath = folder.file("chinese.p46");
-    ASSERT_EQ(saveCodeplug(englishPath, test::sampleCodeplug(model::ValueTexts::fromPack(english)),
-                           english),
-              std::nullopt);
-    ASSERT_EQ(saveCodeplug(chinesePath, test::sampleCodeplug(chineseTexts), chinese), std::nullopt);
+    ASSERT_EQ(saveCodeplug(englishPath, test::sampleCodeplug(), english), std::nullopt);
+    ASSERT_EQ(saveCodeplug(chinesePath, test::sampleCodeplug(), chinese), std::nullopt);
 
     model::Codeplug opened;
     std::vector<ReadNotice> notices;
-    ASSERT_FALSE(openCodeplug(englishPath, opened, chineseTexts, notices));
-    EXPECT_EQ(opened.channels.row(3)[model::ChannelField::Power], "低功率");
-    EXPECT_EQ(opened.channels.row(3)[model::ChannelField::VoiceMode], "扰频");
-    EXPECT_TRUE(opened.channels == test::sampleCodeplug(chineseTexts).channels);
+    ASSERT_FALSE(openCodeplug(englishPath, opened, builtinVocabulary(), notices));
+    EXPECT_EQ(fieldTextOf(opened.channels.row(3), model::ChannelField::Power), "低功率");
+    EXPECT_EQ(fieldTextOf(opened.channels.row(3), model::ChannelField::VoiceMode), "扰频");
+    EXPECT_TRUE(opened.channels == test::sampleCodeplug().channels);
 
     const std::string resavedPath = folder.file("resaved.p46");
     ASSERT_EQ(saveCodeplug(resavedPath, opened, chinese), std::nullopt);

@@ -1,4 +1,5 @@
 #include "codeplug_samples.h"
+#include "support/channel_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,17 @@ namespace hm3300::file::test {
 using model::ChannelField;
 using model::Option;
 
-model::LanguagePack shippedPack(model::Language language) {
+words::LanguagePack shippedPack(words::Language language) {
     const std::string path =
-        std::string(HM3300_SOURCE_DIR) + "/lang/" + std::string(model::packName(language)) + ".lng";
+        std::string(HM3300_SOURCE_DIR) + "/lang/" + std::string(words::packName(language)) + ".lng";
     std::string error;
-    auto pack = model::LanguagePack::loadFile(path, &error);
+    auto pack = words::LanguagePack::loadFile(path, &error);
     EXPECT_TRUE(pack) << path << ": " << error;
-    return pack ? *pack : model::LanguagePack::builtin();
+    return pack ? *pack : words::LanguagePack::builtin();
 }
 
-model::Codeplug sampleCodeplug(const model::ValueTexts& texts) {
+model::Codeplug sampleCodeplug() {
+    const words::ValueWords& texts = chineseWords();
     model::Codeplug codeplug;
     auto& settings = codeplug.settings;
     for (const model::OptionDefinition& definition : model::allOptions()) {
@@ -50,30 +52,30 @@ model::Codeplug sampleCodeplug(const model::ValueTexts& texts) {
     codeplug.bands[BandListId::BAND_Tx1] = {{"136-174MHz", "350-390MHz"}, 1};
 
     auto& channels = codeplug.channels;
-    channels.row(1)[ChannelField::RxFreq] = "145.12500";
-    channels.row(1).fillNewChannelDefaults(texts);
+    setFieldFromText(channels.row(1), ChannelField::RxFreq, "145.12500");
+    channels.row(1).fillNewChannelDefaults();
 
     model::Channel& full = channels.row(3);
-    full[ChannelField::RxFreq] = "435.12500";
-    full.fillNewChannelDefaults(texts);
-    full[ChannelField::TxFreq] = "430.00000";
-    full[ChannelField::RxTone] = "D023I";
-    full[ChannelField::RxCode] = "160";
-    full[ChannelField::TxTone] = "67.0";
-    full[ChannelField::TxCode] = "2";
-    full[ChannelField::Power] = texts.LowText;
-    full[ChannelField::Bandwidth] = texts.NarrowText;
-    full[ChannelField::ScanAdd] = texts.OffText;
-    full[ChannelField::Dtmf] = texts.OnText;
-    full[ChannelField::PttId] = texts.OnText;
-    full[ChannelField::Alias] = "AB-1 /";
-    full[ChannelField::TailElim] = texts.OffText;
-    full[ChannelField::Vox] = texts.OnText;
-    full[ChannelField::BusyLock] = texts.OnText;
-    full[ChannelField::VoiceMode] = texts.ScramblerText;
+    setFieldFromText(full, ChannelField::RxFreq, "435.12500");
+    full.fillNewChannelDefaults();
+    setFieldFromText(full, ChannelField::TxFreq, "430.00000");
+    setFieldFromText(full, ChannelField::RxTone, "D023I");
+    setFieldFromText(full, ChannelField::RxCode, "160");
+    setFieldFromText(full, ChannelField::TxTone, "67.0");
+    setFieldFromText(full, ChannelField::TxCode, "2");
+    setFieldFromText(full, ChannelField::Power, texts.low);
+    setFieldFromText(full, ChannelField::Bandwidth, texts.narrow);
+    setFieldFromText(full, ChannelField::ScanAdd, texts.off);
+    setFieldFromText(full, ChannelField::Dtmf, texts.on);
+    setFieldFromText(full, ChannelField::PttId, texts.on);
+    setFieldFromText(full, ChannelField::Alias, "AB-1 /");
+    setFieldFromText(full, ChannelField::TailElim, texts.off);
+    setFieldFromText(full, ChannelField::Vox, texts.on);
+    setFieldFromText(full, ChannelField::BusyLock, texts.on);
+    setFieldFromText(full, ChannelField::VoiceMode, texts.scrambler);
 
-    channels.row(128)[ChannelField::RxFreq] = "446.00625";
-    channels.row(128).fillNewChannelDefaults(texts);
+    setFieldFromText(channels.row(128), ChannelField::RxFreq, "446.00625");
+    channels.row(128).fillNewChannelDefaults();
     return codeplug;
 }
 

@@ -7,7 +7,10 @@
 
 #include "codeplug_samples.h"
 #include "file/codeplug_file.h"
+#include "support/channel_texts.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::file {
 namespace {
@@ -27,9 +30,9 @@ std::vector<std::string> crlfLines(const std::string& text) {
 
 class CodeplugWriter : public ::testing::Test {
 protected:
-    const model::LanguagePack& chinese = model::LanguagePack::builtin();
-    const model::ValueTexts texts = model::ValueTexts::fromPack(chinese);
-    model::Codeplug codeplug = sampleCodeplug(texts);
+    const words::LanguagePack& chinese = words::LanguagePack::builtin();
+    const words::ValueWords texts = words::ValueWords::of(chinese);
+    model::Codeplug codeplug = sampleCodeplug();
 };
 
 TEST_F(CodeplugWriter, WritesTheLinesAtTheirPlaces) {
@@ -38,7 +41,7 @@ TEST_F(CodeplugWriter, WritesTheLinesAtTheirPlaces) {
     codeplug.settings.setChoice(Option::TOT, 9);    // outside the list
     codeplug.bands[model::BandListId::BAND_Tx1].selected = -1;
     // An empty slot read from the radio keeps its earlier VoiceMode.
-    codeplug.channels.row(4)[model::ChannelField::VoiceMode] = texts.CompanderText;
+    setFieldFromText(codeplug.channels.row(4), model::ChannelField::VoiceMode, texts.compander);
 
     const auto lines = crlfLines(formatCodeplug(codeplug, chinese));
     ASSERT_EQ(lines.size(), 187u);
@@ -107,12 +110,12 @@ TEST_F(CodeplugWriter, RefusesTextGbkCannotHoldAndKeepsTheOldFile) {
     testing::TemporaryFolder folder;
     const std::string path = folder.file("plug.p46");
     testing::writeBytes(path, "old");
-    codeplug.channels.row(2)[model::ChannelField::Alias] = "A😀";
+    setFieldFromText(codeplug.channels.row(2), model::ChannelField::Alias, "A😀");
 
     const auto error = saveCodeplug(path, codeplug, chinese);
     ASSERT_TRUE(error);
-    EXPECT_NE(error->english().find("line 61"), std::string::npos) << *error;
-    EXPECT_NE(error->english().find("😀"), std::string::npos) << *error;
+    EXPECT_NE(words::english(*error).find("line 61"), std::string::npos) << *error;
+    EXPECT_NE(words::english(*error).find("😀"), std::string::npos) << *error;
     EXPECT_EQ(testing::readBytes(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
@@ -122,8 +125,10 @@ TEST_F(CodeplugWriter, SaveIntoAMissingFolderOrOntoAFolderIsReported) {
 
     const auto missing = saveCodeplug(folder.file("no/such/folder/plug.p46"), codeplug, chinese);
     ASSERT_TRUE(missing);
-    EXPECT_NE(missing->english().find("no/such/folder/plug.p46"), std::string::npos) << *missing;
-    EXPECT_NE(missing->english().find("no such file or folder"), std::string::npos) << *missing;
+    EXPECT_NE(words::english(*missing).find("no/such/folder/plug.p46"), std::string::npos)
+        << *missing;
+    EXPECT_NE(words::english(*missing).find("no such file or folder"), std::string::npos)
+        << *missing;
 
     const auto intoFolder = saveCodeplug(folder.path().string(), codeplug, chinese);
     ASSERT_TRUE(intoFolder);
@@ -140,14 +145,14 @@ TEST_F(CodeplugWriter, ReadOnlyFileOrFolderIsReportedAndKeptIntact) {
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
     const auto readOnlyFile = saveCodeplug(path, codeplug, chinese);
     ASSERT_TRUE(readOnlyFile);
-    EXPECT_NE(readOnlyFile->english().find("permission denied"), std::string::npos)
+    EXPECT_NE(words::english(*readOnlyFile).find("permission denied"), std::string::npos)
         << *readOnlyFile;
 
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
     const auto readOnlyFolder = saveCodeplug(path, codeplug, chinese);
     ASSERT_TRUE(readOnlyFolder);
-    EXPECT_NE(readOnlyFolder->english().find("permission denied"), std::string::npos)
+    EXPECT_NE(words::english(*readOnlyFolder).find("permission denied"), std::string::npos)
         << *readOnlyFolder;
     EXPECT_EQ(testing::readBytes(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);

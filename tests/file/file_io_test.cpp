@@ -9,6 +9,7 @@
 #include <set>
 
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
 
 namespace hm3300::file {
 namespace {
@@ -54,8 +55,8 @@ TEST_F(FileReplacement, RefusesAnythingButARegularFileAndLeavesItAsItIs) {
         const std::string path = folder.file(name);
         for (const auto& error : {replaceFile(path, "new"), checkReplaceable(path)}) {
             ASSERT_TRUE(error) << name;
-            EXPECT_NE(error->english().find("\"" + path + "\""), std::string::npos) << *error;
-            EXPECT_NE(error->english().find(reason), std::string::npos) << *error;
+            EXPECT_NE(words::english(*error).find("\"" + path + "\""), std::string::npos) << *error;
+            EXPECT_NE(words::english(*error).find(reason), std::string::npos) << *error;
         }
     }
     EXPECT_EQ(listing(folder.path()), before);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fleet/radio_identity.h"
+#include "words/message_text.h"
 
 namespace hm3300::fleet {
 namespace {
@@ -46,7 +47,7 @@ TEST(OwnIdSequenceTest, OnlyOneToFifteenDecimalDigitsStartASequence) {
          {"", "12A", "-1", "+1", " 1", "1 ", "1.0", "١٢", "1234567890123456"}) {
         model::Message error;
         EXPECT_FALSE(OwnIdSequence::startingAt(first, error)) << first;
-        EXPECT_EQ(error.english(),
+        EXPECT_EQ(words::english(error),
                   "the own ID " + std::string(first) + " is not 1 to 15 decimal digits");
     }
 }
@@ -55,7 +56,7 @@ TEST(OwnIdSequenceTest, TooManyRadiosForTheDigitsAreNamed) {
     const auto ids = sequence("997");
     ASSERT_TRUE(ids);
     EXPECT_TRUE(ids->tooManyFor(3).empty());
-    EXPECT_EQ(ids->tooManyFor(4).english(),
+    EXPECT_EQ(words::english(ids->tooManyFor(4)),
               "4 radios numbered from 997 need more digits than 997 has");
 }
 

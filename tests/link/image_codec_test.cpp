@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codec/memory_map.h"
+#include "support/channel_texts.h"
 #include "test_codeplugs.h"
 
 namespace hm3300::codec {
@@ -14,7 +15,7 @@ using model::Option;
 
 TEST(ImageCodec, AWriteSendsEveryBlockOnceInTheOrderOfTheRadio) {
     model::Codeplug codeplug = richCodeplug();
-    const ImageWrite write = encode(codeplug, "01", valueTexts());
+    const ImageWrite write = encode(codeplug, "01");
     ASSERT_EQ(write.blocks.size(), 274u);
     EXPECT_EQ(write.blocks[0], (Block{0x0010, 16}));
     EXPECT_EQ(write.blocks[1], (Block{0x0810, 8}));
@@ -28,7 +29,7 @@ TEST(ImageCodec, AWriteSendsEveryBlockOnceInTheOrderOfTheRadio) {
     EXPECT_EQ(write.image.read(kBandBlockAddress, 16)[0], 0xFF);
 
     codeplug.settings.setFlag(Option::ChangePassword, false);
-    const ImageWrite withoutPassword = encode(codeplug, "01", valueTexts());
+    const ImageWrite withoutPassword = encode(codeplug, "01");
     EXPECT_EQ(withoutPassword.blocks.size(), 273u);
     for (const Block& block : withoutPassword.blocks) {
         EXPECT_NE(block.address, kPasswordBlockAddress);
@@ -37,7 +38,7 @@ TEST(ImageCodec, AWriteSendsEveryBlockOnceInTheOrderOfTheRadio) {
 
 TEST(ImageCodec, AnImageDecodesToTheCodeplugItWasEncodedFrom) {
     const model::Codeplug codeplug = richCodeplug();
-    ImageWrite write = encode(codeplug, "01", valueTexts());
+    ImageWrite write = encode(codeplug, "01");
     // The band block the radio holds.
     write.image.write(kBandBlockAddress,
                       std::vector<std::uint8_t>{0x47, 0x00, 0x40, 0x00, 0x47, 0x00, 0x40, 0x00,
@@ -45,19 +46,19 @@ TEST(ImageCodec, AnImageDecodesToTheCodeplugItWasEncodedFrom) {
     model::Codeplug base;
     // The radio does not carry whether a write changes the password.
     base.settings.setFlag(Option::ChangePassword, true);
-    const model::Codeplug decoded = decode(write.image, base, valueTexts());
+    const model::Codeplug decoded = decode(write.image, base);
     EXPECT_EQ(link::testing::differences(decoded, codeplug), "");
 }
 
 TEST(ImageCodec, AnErasedBandBlockLeavesTheBandListsAndAnErasedImageNoChannel) {
     model::Codeplug base = richCodeplug();
     const model::BandLists bands = base.bands;
-    const model::Codeplug decoded = decode(MemoryImage(), base, valueTexts());
+    const model::Codeplug decoded = decode(MemoryImage(), base);
     EXPECT_EQ(decoded.bands, bands);
     EXPECT_EQ(decoded.channels.channelCount(), 0);
     // A slot without a voice mode leaves the channel's own.
-    EXPECT_EQ(decoded.channels.row(2)[model::ChannelField::VoiceMode],
-              base.channels.row(2)[model::ChannelField::VoiceMode]);
+    EXPECT_EQ(fieldTextOf(decoded.channels.row(2), model::ChannelField::VoiceMode),
+              fieldTextOf(base.channels.row(2), model::ChannelField::VoiceMode));
 }
 
 }  // namespace

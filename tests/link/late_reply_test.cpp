@@ -12,6 +12,7 @@
 #include "link/link_trace.h"
 #include "link/requests.h"
 #include "run_fixture.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(LateReplyTest, AStalledAckEndsWithEveryBlockStoredOrAReportedFailure) {
                 EXPECT_TRUE(radio.radio.memory == written) << "a block is missing";
             } else {
                 EXPECT_EQ(outcome.failure, RunFailure::LinkFailed);
-                EXPECT_EQ(outcome.step.english(), scenario.failedStep);
+                EXPECT_EQ(words::english(outcome.step), scenario.failedStep);
             }
             EXPECT_EQ(radio.radio.frames().back(), testing::kEndFrame);
         }
@@ -156,8 +157,8 @@ TEST_F(LateReplyTest, ASlotThatDoesNotReadBackAsWrittenFailsTheWrite) {
     bench.radio.answer(kSlot50, {"", "060006"});
     bench.radio.answer("5203032010", {withChecksum("57120320" + std::string(32, '0'))});
     const RunOutcome outcome = run(RunMode::Write);
-    EXPECT_EQ(outcome.step.english(), "channel 50 slot");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("reading it back did not show it"));
+    EXPECT_EQ(words::english(outcome.step), "channel 50 slot");
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("reading it back did not show it"));
     EXPECT_EQ(bench.radio.framesStartingWith(kAlias50).size(), 0u);
 }
 

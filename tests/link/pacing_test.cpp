@@ -12,6 +12,7 @@
 #include "link/link_trace.h"
 #include "link/requests.h"
 #include "run_fixture.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {

@@ -7,6 +7,8 @@
 #include "link/frame.h"
 #include "model/text_ids.h"
 #include "run_fixture.h"
+#include "support/channel_texts.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -28,7 +30,7 @@ TEST_F(ProgrammingRunTest, ASilentRadioGetsSixHandshakesAndTheEndCommand) {
     const RunOutcome outcome = run(RunMode::Read);
 
     EXPECT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.step.english(), "handshake");
+    EXPECT_EQ(words::english(outcome.step), "handshake");
     EXPECT_EQ(outcome.received, "");
     std::vector<std::string> expected(kHandshakeAttempts, std::string(kHandshakeFrame));
     expected.emplace_back(kEndFrame);
@@ -45,7 +47,7 @@ TEST_F(ProgrammingRunTest, AFailedRunCarriesWhatWasFoundAroundTheCable) {
     bench.radio.answerAlways("0205", "");
     const RunOutcome outcome = run(RunMode::Read);
     EXPECT_EQ(outcome.failure, RunFailure::LinkFailed);
-    EXPECT_EQ(outcome.description.english(),
+    EXPECT_EQ(words::english(outcome.description),
               "handshake failed: the radio did not answer (received nothing)\n"
               "the device vanished\nModemManager is running");
 }
@@ -54,9 +56,9 @@ TEST_F(ProgrammingRunTest, AnotherIdentificationIsNoHandshake) {
     bench.radio.answerAlways("0205", "06064472756D657934");  // "Drumey"
     const RunOutcome outcome = run(RunMode::Write);
 
-    EXPECT_EQ(outcome.step.english(), "handshake");
+    EXPECT_EQ(words::english(outcome.step), "handshake");
     EXPECT_EQ(outcome.received, "06064472756D657934");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("did not identify"));
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("did not identify"));
     EXPECT_EQ(bench.radio.frames().size(), kHandshakeAttempts + 1u);
 }
 
@@ -77,9 +79,9 @@ TEST_F(ProgrammingRunTest, AnEndlessBusyStormEndsTheRun) {
     bench.radio.answerAlways("0600", "090009");
     const RunOutcome outcome = run(RunMode::Read);
 
-    EXPECT_EQ(outcome.step.english(), "ready");
+    EXPECT_EQ(words::english(outcome.step), "ready");
     EXPECT_EQ(outcome.received, "090009");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("Busy 20 times"));
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("Busy 20 times"));
     EXPECT_EQ(bench.radio.framesStartingWith("060006").size(),
               static_cast<std::size_t>(kMaxBusyReplies));
     EXPECT_TRUE(bench.radio.framesStartingWith("52").empty());
@@ -90,7 +92,7 @@ TEST_F(ProgrammingRunTest, AnythingButAckToTheReadyRequestEndsTheRun) {
     bench.radio.answer("0600", {"0601"});
     const RunOutcome outcome = run(RunMode::Read);
 
-    EXPECT_EQ(outcome.step.english(), "ready");
+    EXPECT_EQ(words::english(outcome.step), "ready");
     EXPECT_EQ(outcome.received, "0601");
     EXPECT_EQ(bench.radio.frames().size(), 3u);  // handshake, ready, end
 }
@@ -99,14 +101,14 @@ TEST_F(ProgrammingRunTest, APortThatCannotBeOpenedSendsNothing) {
     bench.ports.missingReason = "/dev/ttyFAKE does not exist";
     RunOutcome outcome = run(RunMode::Read);
     EXPECT_EQ(outcome.failure, RunFailure::PortUnavailable);
-    EXPECT_EQ(outcome.description.english(), "/dev/ttyFAKE does not exist");
+    EXPECT_EQ(words::english(outcome.description), "/dev/ttyFAKE does not exist");
     EXPECT_TRUE(bench.ports.created.empty());
 
     bench.ports.missingReason.clear();
     bench.radio.portMissing = true;
     outcome = run(RunMode::Read);
     EXPECT_EQ(outcome.failure, RunFailure::PortUnavailable);
-    EXPECT_EQ(outcome.step.english(), "port");
+    EXPECT_EQ(words::english(outcome.step), "port");
     EXPECT_TRUE(bench.radio.frames().empty());
 }
 
@@ -120,13 +122,13 @@ TEST_F(ProgrammingRunTest, SingleHeadEchoesAreRemoved) {
 
 TEST_F(ProgrammingRunTest, AWriteThatFailsTheCheckSendsNothing) {
     document.channels.row(3) = newChannel("435.12500");
-    document.channels.row(3)[ChannelField::TxFreq].clear();
+    setFieldFromText(document.channels.row(3), ChannelField::TxFreq, "");
     document.settings.setNumber(Option::Digit_Time, 105);
     document.settings.setText(Option::BOT, "12E");
     const RunOutcome outcome = run(RunMode::Write);
 
     EXPECT_EQ(outcome.failure, RunFailure::NotWritable);
-    EXPECT_EQ(outcome.step.english(), "write check");
+    EXPECT_EQ(words::english(outcome.step), "write check");
     ASSERT_EQ(outcome.problems.size(), 3u);
     EXPECT_EQ(outcome.problems[0].channel, 3);
     EXPECT_EQ(outcome.problems[0].field, "TxFreq");

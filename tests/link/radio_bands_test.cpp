@@ -11,6 +11,7 @@
 #include "codec/memory_map.h"
 #include "link/requests.h"
 #include "run_fixture.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(RadioBandsTest, AChannelOutsideTheRadiosBandsStopsTheWriteBeforeAnyChanne
     const RunOutcome outcome = run(RunMode::Write);
 
     EXPECT_EQ(outcome.failure, RunFailure::NotForThisRadio);
-    EXPECT_EQ(outcome.description.english(),
+    EXPECT_EQ(words::english(outcome.description),
               "The codeplug cannot be written to this radio: channels 1-2, 7, 128 receive outside "
               "every band the radio reports (136-174MHz). Nothing was written.");
     EXPECT_FALSE(outcome.radioHoldsMix);
@@ -67,7 +68,7 @@ TEST_F(RadioBandsTest, AnErasedBandBlockLetsTheWriteGoOnWithAWarning) {
 
     EXPECT_TRUE(outcome.ok()) << outcome.description;
     ASSERT_EQ(outcome.warnings.size(), 1u);
-    EXPECT_THAT(outcome.warnings[0].english(), HasSubstr("the radio reports no bands"));
+    EXPECT_THAT(words::english(outcome.warnings[0]), HasSubstr("the radio reports no bands"));
     EXPECT_EQ(sent("5712"), 128u + 1 + 5 + 8 + 2);
 }
 
@@ -80,7 +81,7 @@ TEST_F(RadioBandsTest, AReadOfAnErasedBandBlockKeepsTheBandListsAndWarns) {
     EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(document.bands, before);
     ASSERT_EQ(outcome.warnings.size(), 1u);
-    EXPECT_THAT(outcome.warnings[0].english(),
+    EXPECT_THAT(words::english(outcome.warnings[0]),
                 HasSubstr("the radio reports no bands (its band block is erased)"));
 }
 
@@ -91,7 +92,7 @@ TEST_F(RadioBandsTest, OnlyAFailureAfterTheFirstChannelFrameLeavesAMix) {
     testing::SessionBench refusing;
     refusing.radio.answerAlways("57120010", "");
     const RunOutcome outcome = runOn(refusing, RunMode::Write);
-    EXPECT_EQ(outcome.step.english(), "channel 1 slot");
+    EXPECT_EQ(words::english(outcome.step), "channel 1 slot");
     EXPECT_TRUE(outcome.radioHoldsMix);
 }
 

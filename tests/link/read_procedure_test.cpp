@@ -9,6 +9,8 @@
 #include "link/exchange.h"
 #include "link/requests.h"
 #include "run_fixture.h"
+#include "support/channel_texts.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -37,7 +39,8 @@ protected:
     void fillRowsFiveAndSix() {
         for (int row : {5, 6}) {
             document.channels.row(row) = newChannel("440.00000");
-            document.channels.row(row)[ChannelField::VoiceMode] = valueTexts().CompanderText;
+            setFieldFromText(document.channels.row(row), ChannelField::VoiceMode,
+                             valueTexts().compander);
         }
     }
 };
@@ -87,7 +90,7 @@ TEST_F(ReadTest, AnEmptySlotEmptiesTheRowButItsVoiceMode) {
     fillRowsFiveAndSix();
     ASSERT_TRUE(run(RunMode::Read).ok());
     model::Channel expected;
-    expected[ChannelField::VoiceMode] = valueTexts().CompanderText;
+    setFieldFromText(expected, ChannelField::VoiceMode, valueTexts().compander);
     EXPECT_EQ(document.channels.row(5), expected);
 }
 
@@ -99,7 +102,7 @@ TEST_F(ReadTest, OneGarbageReplyToAChannelSlotIsRetried) {
 
     EXPECT_TRUE(run(RunMode::Read).ok());
     EXPECT_EQ(requests(kChannel5Slot), 2u);
-    EXPECT_EQ(document.channels.row(5)[ChannelField::RxFreq], "435.12500");
+    EXPECT_EQ(fieldTextOf(document.channels.row(5), ChannelField::RxFreq), "435.12500");
 }
 
 TEST_F(ReadTest, AFailedReadLeavesTheDocumentAsItWas) {
@@ -112,7 +115,7 @@ TEST_F(ReadTest, AFailedReadLeavesTheDocumentAsItWas) {
     const RunOutcome outcome = run(RunMode::Read);
 
     EXPECT_EQ(outcome.failure, RunFailure::LinkFailed);
-    EXPECT_EQ(outcome.step.english(), "channel 5 slot");
+    EXPECT_EQ(words::english(outcome.step), "channel 5 slot");
     EXPECT_EQ(outcome.received, kGarbage);
     EXPECT_EQ(requests(kChannel5Slot), 2u);
     EXPECT_TRUE(bench.radio.framesStartingWith(kChannel5Alias).empty());
@@ -161,9 +164,9 @@ TEST_F(ReadTest, OneGarbageReplyToAnAliasOrSingleBlockFailsAtOnce) {
         testing::SessionBench other;
         other.radio.answer(request, {""});
         const RunOutcome outcome = runOn(other, RunMode::Read);
-        EXPECT_EQ(outcome.step.english(), step);
+        EXPECT_EQ(words::english(outcome.step), step);
         EXPECT_EQ(outcome.received, "");
-        EXPECT_THAT(outcome.description.english(), HasSubstr("no reply"));
+        EXPECT_THAT(words::english(outcome.description), HasSubstr("no reply"));
         EXPECT_EQ(other.radio.framesStartingWith(request).size(), 1u) << step;
         EXPECT_EQ(other.radio.frames().back(), testing::kEndFrame);
     }
@@ -176,7 +179,7 @@ TEST_F(ReadTest, CallBlocksGetASecondChance) {
 
     testing::SessionBench second;
     second.radio.answer("52030DA010", {kGarbage, kGarbage});
-    EXPECT_EQ(runOn(second, RunMode::Read).step.english(), "call block 2");
+    EXPECT_EQ(words::english(runOn(second, RunMode::Read).step), "call block 2");
 }
 
 TEST_F(ReadTest, ABadChecksumIsAskedForAgainForEveryKindOfBlock) {
@@ -192,8 +195,8 @@ TEST_F(ReadTest, ABadChecksumIsAskedForAgainForEveryKindOfBlock) {
 TEST_F(ReadTest, ChecksumsThatNeverHoldEndTheRun) {
     bench.radio.answerAlways(kChannel5Alias, kSpoiledChecksum);
     const RunOutcome outcome = run(RunMode::Read);
-    EXPECT_EQ(outcome.step.english(), "alias of channel 5");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("wrong checksum"));
+    EXPECT_EQ(words::english(outcome.step), "alias of channel 5");
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("wrong checksum"));
     EXPECT_EQ(requests(kChannel5Alias), static_cast<std::size_t>(kMaxBadReplies));
 }
 
@@ -212,8 +215,8 @@ TEST_F(ReadTest, ADataFrameForAnotherBlockIsAskedForAgain) {
     testing::SessionBench other;
     other.radio.answerAlways(kChannel5Slot, otherAddress);
     const RunOutcome outcome = runOn(other, RunMode::Read);
-    EXPECT_EQ(outcome.step.english(), "channel 5 slot");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("not the block asked for"));
+    EXPECT_EQ(words::english(outcome.step), "channel 5 slot");
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("not the block asked for"));
     // Each of the two chances of a channel slot asks up to the bound.
     EXPECT_EQ(other.radio.framesStartingWith(kChannel5Slot).size(),
               static_cast<std::size_t>(kRetryCount * kMaxBadReplies));
@@ -226,7 +229,7 @@ TEST_F(ReadTest, AStopEndsTheReadWithTheEndCommandAndLeavesTheDocument) {
     const RunOutcome outcome = run(RunMode::Read);
 
     EXPECT_EQ(outcome.failure, RunFailure::Interrupted);
-    EXPECT_THAT(outcome.description.english(), HasSubstr("interrupted"));
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("interrupted"));
     EXPECT_EQ(bench.radio.frames().size(), 21u);
     EXPECT_EQ(bench.radio.frames().back(), testing::kEndFrame);
     EXPECT_EQ(testing::differences(document, before), "");
@@ -241,8 +244,8 @@ TEST_F(ReadTest, BusyRepliesRepeatTheRequest) {
 TEST_F(ReadTest, AChannelSlotThatStaysBusyFailsAfterItsRetries) {
     bench.radio.answerAlways(kChannel5Slot, "090009");
     const RunOutcome outcome = run(RunMode::Read);
-    EXPECT_EQ(outcome.step.english(), "channel 5 slot");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("Busy"));
+    EXPECT_EQ(words::english(outcome.step), "channel 5 slot");
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("Busy"));
     EXPECT_EQ(requests(kChannel5Slot), 2u * kMaxBusyReplies);
 }
 

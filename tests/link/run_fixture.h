@@ -32,7 +32,7 @@ protected:
 
     // The same on another bench, over the same document.
     RunOutcome runOn(SessionBench& radio, RunMode mode) {
-        RadioSession session(radio.ports, radio.waiter, document, valueTexts());
+        RadioSession session(radio.ports, radio.waiter, document);
         session.setTrace(trace);
         session.setStopRequest(stopRequest);
         RunOutcome outcome = session.open(mode, options);

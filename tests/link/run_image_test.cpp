@@ -8,6 +8,7 @@
 #include "codec/image_codec.h"
 #include "codec/memory_map.h"
 #include "run_fixture.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(RunImageTest, AWriteReportsTheImageItMeantToLeaveAndAReadTheOneItReceived
     ASSERT_TRUE(written.image);
     model::Codeplug startedAt = document;
     const std::string startChannel = chooseStartChannel(startedAt);
-    EXPECT_EQ(*written.image, codec::encode(document, startChannel, testing::valueTexts()).image);
+    EXPECT_EQ(*written.image, codec::encode(document, startChannel).image);
 
     const RunOutcome read = run(RunMode::Read);
     ASSERT_TRUE(read.ok()) << read.description;
@@ -63,7 +64,7 @@ TEST_F(RunImageTest, AFailedReadHasNoImage) {
 TEST_F(RunImageTest, AnAdjustedWriteSendsTheChangedCopyAndLeavesTheDocument) {
     document = testing::richCodeplug();
     const model::Codeplug before = document;
-    RadioSession session(bench.ports, bench.waiter, document, testing::valueTexts());
+    RadioSession session(bench.ports, bench.waiter, document);
     ASSERT_TRUE(session.open(RunMode::Write, options).ok());
     session.setWriteAdjustment(
         [](model::Codeplug& copy) { copy.settings.setText(Option::Private, "1001"); });
@@ -71,12 +72,9 @@ TEST_F(RunImageTest, AnAdjustedWriteSendsTheChangedCopyAndLeavesTheDocument) {
     ASSERT_TRUE(outcome.ok()) << outcome.description;
 
     EXPECT_EQ(testing::differences(document, before), "");
-    model::Codeplug radio =
-        codec::decode(codec::MemoryImage(bench.radio.memory), {}, testing::valueTexts());
+    model::Codeplug radio = codec::decode(codec::MemoryImage(bench.radio.memory), {});
     EXPECT_EQ(radio.settings.text(Option::Private), "1001");
-    EXPECT_EQ(
-        codec::decode(*outcome.image, {}, testing::valueTexts()).settings.text(Option::Private),
-        "1001");
+    EXPECT_EQ(codec::decode(*outcome.image, {}).settings.text(Option::Private), "1001");
 
     // A change the radio cannot take sends nothing.
     const std::size_t framesBefore = bench.radio.frames().size();

@@ -1,15 +1,16 @@
 #include "test_codeplugs.h"
 
-#include "model/language_pack.h"
+#include "support/channel_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::link::testing {
 
 using model::ChannelField;
 using model::Option;
 
-const model::ValueTexts& valueTexts() {
-    static const model::ValueTexts texts =
-        model::ValueTexts::fromPack(model::LanguagePack::builtin());
+const words::ValueWords& valueTexts() {
+    static const words::ValueWords texts = words::ValueWords::of(words::LanguagePack::builtin());
     return texts;
 }
 
@@ -24,42 +25,42 @@ model::BandLists radioBands() {
 
 model::Channel newChannel(const std::string& rxFreq) {
     model::Channel channel;
-    channel[ChannelField::RxFreq] = rxFreq;
-    channel.fillNewChannelDefaults(valueTexts());
+    setFieldFromText(channel, ChannelField::RxFreq, rxFreq);
+    channel.fillNewChannelDefaults();
     return channel;
 }
 
 model::Codeplug richCodeplug() {
-    const model::ValueTexts& t = valueTexts();
+    const words::ValueWords& t = valueTexts();
     model::Codeplug codeplug;
     codeplug.bands = radioBands();
 
     model::Channel& one = codeplug.channels.row(1) = newChannel("435.12500");
-    one[ChannelField::Alias] = "CH-1";
+    setFieldFromText(one, ChannelField::Alias, "CH-1");
 
     model::Channel& two = codeplug.channels.row(2) = newChannel("438.00625");
-    two[ChannelField::TxFreq] = "433.00625";
-    two[ChannelField::RxTone] = "D023I";
-    two[ChannelField::RxCode] = "160";
-    two[ChannelField::TxTone] = "67.0";
-    two[ChannelField::TxCode] = "2";
-    two[ChannelField::Power] = t.LowText;
-    two[ChannelField::Bandwidth] = t.NarrowText;
-    two[ChannelField::ScanAdd] = t.OffText;
-    two[ChannelField::Dtmf] = t.OnText;
-    two[ChannelField::PttId] = t.OnText;
-    two[ChannelField::Alias] = "POLICE";
-    two[ChannelField::TailElim] = t.OffText;
-    two[ChannelField::Vox] = t.OnText;
-    two[ChannelField::BusyLock] = t.OnText;
-    two[ChannelField::VoiceMode] = t.ScramblerText;
+    setFieldFromText(two, ChannelField::TxFreq, "433.00625");
+    setFieldFromText(two, ChannelField::RxTone, "D023I");
+    setFieldFromText(two, ChannelField::RxCode, "160");
+    setFieldFromText(two, ChannelField::TxTone, "67.0");
+    setFieldFromText(two, ChannelField::TxCode, "2");
+    setFieldFromText(two, ChannelField::Power, t.low);
+    setFieldFromText(two, ChannelField::Bandwidth, t.narrow);
+    setFieldFromText(two, ChannelField::ScanAdd, t.off);
+    setFieldFromText(two, ChannelField::Dtmf, t.on);
+    setFieldFromText(two, ChannelField::PttId, t.on);
+    setFieldFromText(two, ChannelField::Alias, "POLICE");
+    setFieldFromText(two, ChannelField::TailElim, t.off);
+    setFieldFromText(two, ChannelField::Vox, t.on);
+    setFieldFromText(two, ChannelField::BusyLock, t.on);
+    setFieldFromText(two, ChannelField::VoiceMode, t.scrambler);
 
     model::Channel& five = codeplug.channels.row(5) = newChannel("145.72500");
-    five[ChannelField::TxFreq] = "145.12500";
-    five[ChannelField::TxTone] = "D754N";
-    five[ChannelField::TxCode] = "158";
-    five[ChannelField::VoiceMode] = t.CompanderText;
-    five[ChannelField::Alias] = "A B";
+    setFieldFromText(five, ChannelField::TxFreq, "145.12500");
+    setFieldFromText(five, ChannelField::TxTone, "D754N");
+    setFieldFromText(five, ChannelField::TxCode, "158");
+    setFieldFromText(five, ChannelField::VoiceMode, t.compander);
+    setFieldFromText(five, ChannelField::Alias, "A B");
 
     codeplug.channels.row(128) = newChannel("462.55000");
 
@@ -161,8 +162,8 @@ std::string differences(const model::Codeplug& actual, const model::Codeplug& ex
     std::string lines;
     for (int row = 1; row <= model::ChannelTable::kRows; ++row) {
         for (ChannelField field : model::allChannelFields()) {
-            const std::string& a = actual.channels.row(row)[field];
-            const std::string& e = expected.channels.row(row)[field];
+            const std::string& a = fieldTextOf(actual.channels.row(row), field);
+            const std::string& e = fieldTextOf(expected.channels.row(row), field);
             if (a != e) {
                 lines += "row " + std::to_string(row) + " " + std::string(model::fieldName(field)) +
                          ": \"" + a + "\", expected \"" + e + "\"\n";

@@ -2,12 +2,12 @@
 // Documents the link tests send to and read from the fake radio.
 
 #include "model/codeplug.h"
-#include "model/value_texts.h"
+#include "words/value_words.h"
 
 namespace hm3300::link::testing {
 
 // The built-in (simplified-Chinese) value texts.
-const model::ValueTexts& valueTexts();
+const words::ValueWords& valueTexts();
 
 // Bands as the fake radio reports them: band 1 400-470 MHz, band 2 136-174 MHz.
 model::BandLists radioBands();

@@ -12,8 +12,9 @@
 #include "link/exchange.h"
 #include "link/frame.h"
 #include "link/requests.h"
-#include "model/language_pack.h"
 #include "run_fixture.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -25,14 +26,13 @@ using ::testing::ElementsAreArray;
 using testing::kAckNotStored;
 using testing::kEndFrame;
 using testing::kHandshakeFrame;
-using testing::valueTexts;
 using testing::withChecksum;
 
 std::vector<std::string> linesOf(const RunOutcome& outcome, compare::Sides sides) {
     std::vector<std::string> lines;
     for (const compare::Difference& difference : outcome.differences) {
         lines.push_back(compare::lineOf(difference, sides,
-                                        model::LanguagePack::builtin(model::Language::English)));
+                                        words::LanguagePack::builtin(words::Language::English)));
     }
     return lines;
 }
@@ -53,7 +53,7 @@ protected:
     // The read requests that ask for every block a write of the document sends.
     std::vector<std::string> readsOfEveryBlock() const {
         std::vector<std::string> reads;
-        for (const codec::Block& block : codec::encode(document, "01", valueTexts()).blocks) {
+        for (const codec::Block& block : codec::encode(document, "01").blocks) {
             const int size = block.size == codec::kNameSlotSize ? 8 : 16;
             reads.push_back(withChecksum(readRequest(block.address, size)));
         }
@@ -104,7 +104,7 @@ TEST_F(VerifyTest, WithoutVerificationNothingFollowsTheEndCommand) {
 // it held, and the write fails naming what differs.
 TEST_F(VerifyTest, ABlockTheRadioDoesNotHoldFailsTheWriteByName) {
     const auto encoded = [this](std::uint16_t address, std::size_t size) {
-        const codec::ImageWrite write = codec::encode(document, "01", valueTexts());
+        const codec::ImageWrite write = codec::encode(document, "01");
         const auto bytes = write.image.read(address, size);
         return codec::Bytes(bytes.begin(), bytes.end());
     };
@@ -170,7 +170,7 @@ TEST_F(VerifyTest, ABlockTheRadioDoesNotHoldFailsTheWriteByName) {
         const RunOutcome outcome = runOn(radio, RunMode::Write);
         EXPECT_EQ(outcome.failure, RunFailure::NotVerified);
         EXPECT_FALSE(outcome.radioHoldsMix);
-        EXPECT_EQ(outcome.description.english(),
+        EXPECT_EQ(words::english(outcome.description),
                   "The radio does not hold what was written (differences: 1). Write it again.");
         EXPECT_EQ(linesOf(outcome, compare::Sides::WrittenAndRadio), c.lines);
     }
@@ -179,7 +179,7 @@ TEST_F(VerifyTest, ABlockTheRadioDoesNotHoldFailsTheWriteByName) {
 // Each of a row of radios gets its own ID: what it holds is compared with the copy that was
 // written, and the run's image is the one the write left.
 TEST_F(VerifyTest, AnAdjustedWriteIsVerifiedAgainstTheCopyItSent) {
-    RadioSession session(bench.ports, bench.waiter, document, valueTexts());
+    RadioSession session(bench.ports, bench.waiter, document);
     ASSERT_TRUE(session.open(RunMode::Write, options).ok());
     session.setWriteAdjustment(
         [](model::Codeplug& copy) { copy.settings.setText(Option::Private, "1001"); });
@@ -187,8 +187,7 @@ TEST_F(VerifyTest, AnAdjustedWriteIsVerifiedAgainstTheCopyItSent) {
     ASSERT_TRUE(outcome.ok()) << outcome.description;
     EXPECT_TRUE(outcome.verified);
     ASSERT_TRUE(outcome.image);
-    EXPECT_EQ(codec::decode(*outcome.image, {}, valueTexts()).settings.text(Option::Private),
-              "1001");
+    EXPECT_EQ(codec::decode(*outcome.image, {}).settings.text(Option::Private), "1001");
 }
 
 TEST_F(VerifyTest, ARadioThatRestartsAfterTheWriteIsWaitedFor) {
@@ -209,7 +208,7 @@ TEST_F(VerifyTest, ARadioSilentAfterTheWriteFailsTheVerifyingHandshakeInBoundedT
     EXPECT_EQ(outcome.failure, RunFailure::LinkFailed);
     EXPECT_TRUE(outcome.writtenNotVerified);
     EXPECT_FALSE(outcome.verified);
-    EXPECT_EQ(outcome.description.english(),
+    EXPECT_EQ(words::english(outcome.description),
               "The write was sent, but reading it back to verify it failed: handshake failed: the "
               "radio did not answer (received nothing)");
     const auto after = framesAfterEnd();
@@ -225,7 +224,7 @@ TEST_F(VerifyTest, AComparisonReadsWhatAWriteWouldSendAndChangesNothing) {
     options.verify = false;
     ASSERT_TRUE(run(RunMode::Write).ok());
     const std::size_t writeFrames = bench.radio.frames().size();
-    document.channels.row(2)[ChannelField::RxTone] = "D023N";
+    document.channels.row(2).rxTone = *model::Tone::fromIndex(53);  // D023N
     document.channels.row(5).clear();
     document.settings.setChoice(Option::Band, 0);  // 136-174 MHz: no channel left there
     const model::Codeplug before = document;

@@ -14,6 +14,8 @@
 #include "link/link_trace.h"
 #include "link/requests.h"
 #include "run_fixture.h"
+#include "support/channel_texts.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -57,10 +59,11 @@ TEST_F(WriteTest, AFullWriteSendsEveryBlockInOrder) {
     std::vector<std::string> expected{withChecksum("52030CC010")};
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const model::Channel& row = document.channels.row(channel);
-        expected.push_back(withChecksum(writeRequest(
-            channelSlotAddress(channel), bytesOf(codec::encodeChannelSlot(row, valueTexts())))));
-        expected.push_back(withChecksum(writeRequest(
-            nameSlotAddress(channel), bytesOf(codec::encodeNameSlot(row[ChannelField::Alias])))));
+        expected.push_back(withChecksum(
+            writeRequest(channelSlotAddress(channel), bytesOf(codec::encodeChannelSlot(row)))));
+        expected.push_back(withChecksum(
+            writeRequest(nameSlotAddress(channel),
+                         bytesOf(codec::encodeNameSlot(fieldTextOf(row, ChannelField::Alias))))));
     }
     expected.push_back(withChecksum("57120C80" + toHexText(encodeOptionBlock(s, "01"))));
     expected.push_back(withChecksum("570D0C90" + toHexText(encodeDtmfBlock(s))));
@@ -110,7 +113,7 @@ TEST_F(WriteTest, AChannelSlotRefusedTwiceEndsTheWrite) {
     bench.radio.answer(kChannel5Slot, {kRefusal, ""});
     const RunOutcome outcome = run(RunMode::Write);
 
-    EXPECT_EQ(outcome.step.english(), "channel 5 slot");
+    EXPECT_EQ(words::english(outcome.step), "channel 5 slot");
     EXPECT_EQ(outcome.received, "");
     EXPECT_EQ(sent(kChannel5Slot), 2u);
     EXPECT_EQ(procedureFrames().back(), bench.radio.framesStartingWith(kChannel5Slot).back());
@@ -122,7 +125,7 @@ TEST_F(WriteTest, ARefusedAliasStillWritesEveryChannelButNoLaterBlock) {
     bench.radio.answer(kChannel5Alias, {kRefusal});
     const RunOutcome outcome = run(RunMode::Write);
 
-    EXPECT_EQ(outcome.step.english(), "alias of channel 5");
+    EXPECT_EQ(words::english(outcome.step), "alias of channel 5");
     EXPECT_EQ(outcome.received, kRefusal);
     EXPECT_EQ(sent(kChannel5Alias), 1u);
     EXPECT_EQ(sent("57"), 256u);
@@ -134,7 +137,7 @@ TEST_F(WriteTest, ARefusedOptionBlockStillCountsAndStopsTheWrite) {
     bench.radio.answer("57120C80", {kRefusal});
     const RunOutcome outcome = run(RunMode::Write);
 
-    EXPECT_EQ(outcome.step.english(), "option block");
+    EXPECT_EQ(words::english(outcome.step), "option block");
     EXPECT_EQ(sent("570D0C90"), 0u);
     EXPECT_EQ(progressCount, 129);
 }
@@ -143,7 +146,7 @@ TEST_F(WriteTest, ARefusedCallBlockStillSendsTheOtherCallBlocks) {
     bench.radio.answer("57120D90", {kRefusal});
     const RunOutcome outcome = run(RunMode::Write);
 
-    EXPECT_EQ(outcome.step.english(), "call block 1");
+    EXPECT_EQ(words::english(outcome.step), "call block 1");
     EXPECT_EQ(sent("57120D8"), 1u);
     EXPECT_EQ(sent("57120DC"), 1u);
     EXPECT_EQ(sent("57120D0"), 0u);
@@ -154,7 +157,7 @@ TEST_F(WriteTest, ARefusedCodeBlockFillsTheGaugeAndFails) {
     bench.radio.answer("57120E80", {kRefusal});
     const RunOutcome outcome = run(RunMode::Write);
 
-    EXPECT_EQ(outcome.step.english(), "code block");
+    EXPECT_EQ(words::english(outcome.step), "code block");
     EXPECT_EQ(gauge.back(), std::make_pair(148, 148));
 }
 
@@ -166,8 +169,8 @@ TEST_F(WriteTest, BusyRepliesRepeatTheFrameAndAnEndlessStormIsARefusal) {
     testing::SessionBench other;
     other.radio.answerAlways("57120E00", "090009");
     const RunOutcome outcome = runOn(other, RunMode::Write);
-    EXPECT_EQ(outcome.step.english(), "ID block");
-    EXPECT_THAT(outcome.description.english(), HasSubstr("Busy 20 times"));
+    EXPECT_EQ(words::english(outcome.step), "ID block");
+    EXPECT_THAT(words::english(outcome.description), HasSubstr("Busy 20 times"));
     EXPECT_EQ(other.radio.framesStartingWith("57120E00").size(),
               static_cast<std::size_t>(kMaxBusyReplies));
     EXPECT_EQ(other.radio.framesStartingWith("57120E80").size(), 0u);
@@ -175,14 +178,14 @@ TEST_F(WriteTest, BusyRepliesRepeatTheFrameAndAnEndlessStormIsARefusal) {
 
 TEST_F(WriteTest, AnUnreadableBandBlockStopsTheWrite) {
     bench.radio.answer("52030CC010", {"0A"});
-    EXPECT_EQ(run(RunMode::Write).step.english(), "band block");
+    EXPECT_EQ(words::english(run(RunMode::Write).step), "band block");
     EXPECT_EQ(sent("57"), 0u);
 }
 
 TEST_F(WriteTest, SingleHeadWritesVoxOffOnEveryChannel) {
     for (int row : {1, 2}) {
         document.channels.row(row) = newChannel("435.00000");
-        document.channels.row(row)[ChannelField::Vox] = valueTexts().OnText;
+        setFieldFromText(document.channels.row(row), ChannelField::Vox, valueTexts().on);
     }
     options.singleHead = true;
     bench.radio.echo(true);
@@ -190,7 +193,7 @@ TEST_F(WriteTest, SingleHeadWritesVoxOffOnEveryChannel) {
     for (int row : {1, 2}) {
         const std::uint8_t switches = bench.radio.memory[channelSlotAddress(row) + 15];
         EXPECT_TRUE(switches & 0x40) << "VOX on in channel " << row;
-        EXPECT_EQ(document.channels.row(row)[ChannelField::Vox], valueTexts().OffText);
+        EXPECT_EQ(fieldTextOf(document.channels.row(row), ChannelField::Vox), valueTexts().off);
     }
 }
 

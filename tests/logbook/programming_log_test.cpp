@@ -12,6 +12,7 @@
 #include "support/environment.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
 
 namespace hm3300::logbook {
 namespace {
@@ -111,21 +112,22 @@ TEST_F(ProgrammingLogTest, ALogThatCannotBeWrittenIsAWarning) {
     // A file where the data folder should be.
     writeBytes(folder.file("blocked"), "");
     const ProgrammingLog blocked(QString::fromStdString(folder.file("blocked/hm3300d/log.csv")));
-    EXPECT_EQ(blocked.append(record("1")).english(),
+    EXPECT_EQ(words::english(blocked.append(record("1"))),
               "the programming log \"" + folder.file("blocked/hm3300d/log.csv") +
                   "\" could not be written: the folder \"" + folder.file("blocked/hm3300d") +
                   "\" cannot be created");
 
-    EXPECT_EQ(ProgrammingLog(QString()).append(record("1")).english(),
+    EXPECT_EQ(words::english(ProgrammingLog(QString()).append(record("1"))),
               "the programming log \"programming-log.csv\" could not be written: there is no "
               "data folder: neither XDG_DATA_HOME nor HOME is set");
 
     // A folder or a FIFO in the log's place is left alone, without waiting for a reader.
     fs::create_directories(path);
-    EXPECT_NE(log.append(record("1")).english().find("could not be written: "), std::string::npos);
+    EXPECT_NE(words::english(log.append(record("1"))).find("could not be written: "),
+              std::string::npos);
     fs::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-    EXPECT_EQ(log.append(record("1")).english(),
+    EXPECT_EQ(words::english(log.append(record("1"))),
               "the programming log \"" + path +
                   "\" could not be written: it is a FIFO, not a regular file, and is left as it "
                   "is");
@@ -143,7 +145,7 @@ TEST_F(ProgrammingLogTest, AFullDiskKeepsTheRecordsBeforeWhole) {
 
     // Larger than the room left in the file's last page: part of it goes in, then no more.
     const Message warning = log.append(record("1002", std::string(6000, 'r')));
-    EXPECT_EQ(warning.english(),
+    EXPECT_EQ(words::english(warning),
               "the programming log \"" + path + "\" could not be written: the disk is full");
     EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(log.read().newestFirst.size(), 1u);

@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include "model/text_ids.h"
+#include "words/message_text.h"
 
 namespace hm3300::logbook {
 namespace {
@@ -58,7 +59,7 @@ TEST(RunRecordTest, AFailedWriteSaysWhyAndStillHashesWhatItMeant) {
     const LogRecord record = recordOfRun(link::RunMode::Write, outcome, {});
     EXPECT_EQ(record.operation, "write");
     EXPECT_EQ(record.result, "failed");
-    EXPECT_EQ(record.reason, outcome.description.english());
+    EXPECT_EQ(record.reason, words::english(outcome.description));
     EXPECT_EQ(record.imageSha256.size(), 64u);
     EXPECT_TRUE(recordOfRun(link::RunMode::Write, link::RunOutcome{}, {}).imageSha256.empty());
 }
@@ -67,8 +68,8 @@ TEST(RunRecordTest, AFailedWriteSaysWhyAndStillHashesWhatItMeant) {
 TEST(RunRecordTest, AVerifiedWriteAndAComparisonSayWhetherTheRadioHoldsTheCodeplug) {
     const compare::Difference squelch{.kind = compare::Difference::Kind::Option,
                                       .option = model::Option::Squelch,
-                                      .left = {{}, 3},
-                                      .right = {{}, 2}};
+                                      .left = {.number = 3},
+                                      .right = {.number = 2}};
     link::RunOutcome verified;
     verified.verified = true;
     link::RunOutcome notVerified;

@@ -6,78 +6,100 @@
 namespace hm3300::model {
 namespace {
 
-const ValueTexts kChinese{"禁用", "启用", "高功率", "低功率", "宽带", "窄带", "压扩", "扰频"};
-const ValueTexts kEnglish{"OFF", "ON", "High", "Low", "Wide", "Narrow", "Comp", "scrambler"};
+Channel channelAt(std::int64_t units) {
+    Channel channel;
+    channel.rxFreq = Frequency{units};
+    return channel;
+}
 
 TEST(Channel, NewChannelDefaultsFollowTheReceiveFrequency) {
-    Channel channel;
-    channel[ChannelField::RxFreq] = "145.12500";
-    channel[ChannelField::Alias] = "OLD";
-    channel.fillNewChannelDefaults(kChinese);
+    Channel channel = channelAt(14512500);
+    channel.alias = "OLD";
+    channel.fillNewChannelDefaults();
 
-    EXPECT_EQ(channel[ChannelField::TxFreq], "145.12500");
-    EXPECT_EQ(channel[ChannelField::RxTone], "禁用");
-    EXPECT_EQ(channel[ChannelField::Power], "高功率");
-    EXPECT_EQ(channel[ChannelField::Bandwidth], "宽带");
-    EXPECT_EQ(channel[ChannelField::ScanAdd], "启用");
-    EXPECT_EQ(channel[ChannelField::PttId], "禁用");
-    EXPECT_EQ(channel[ChannelField::Alias], "");
-    EXPECT_EQ(channel[ChannelField::TailElim], "启用");
-    EXPECT_EQ(channel[ChannelField::BusyLock], "禁用");
-    EXPECT_EQ(channel[ChannelField::RxCode], "0");
-    EXPECT_EQ(channel[ChannelField::VoiceMode], "禁用");
+    EXPECT_EQ(channel.txFreq, FieldValue<Frequency>(Frequency{14512500}));
+    EXPECT_TRUE(channel.rxTone.is(Tone()));
+    EXPECT_TRUE(channel.txTone.is(Tone()));
+    EXPECT_TRUE(channel.power.is(Power::High));
+    EXPECT_TRUE(channel.bandwidth.is(Bandwidth::Wide));
+    EXPECT_TRUE(channel.scanAdd.is(true));
+    EXPECT_TRUE(channel.pttId.is(false));
+    EXPECT_EQ(channel.alias, "");
+    EXPECT_TRUE(channel.tailElim.is(true));
+    EXPECT_TRUE(channel.busyLock.is(false));
+    EXPECT_TRUE(channel.voiceMode.is(VoiceMode::Off));
     EXPECT_TRUE(channel.exists());
 }
 
 TEST(Channel, ClearingVisibleFieldsKeepsHiddenAttributes) {
-    Channel channel;
-    channel[ChannelField::RxFreq] = "145.12500";
-    channel.fillNewChannelDefaults(kChinese);
+    Channel channel = channelAt(14512500);
+    channel.fillNewChannelDefaults();
     channel.clearVisible();
     EXPECT_FALSE(channel.exists());
-    EXPECT_EQ(channel[ChannelField::Alias], "");
-    EXPECT_EQ(channel[ChannelField::TailElim], "启用");
+    EXPECT_FALSE(channel.hasField(ChannelField::Power));
+    EXPECT_TRUE(channel.tailElim.is(true));
 
     channel.clear();
     EXPECT_EQ(channel, Channel{});
 }
 
-TEST(Channel, LanguageSwitchConvertsOnlyRecognisedTextsOfTheFieldsOwnValues) {
+TEST(Channel, AKeptTextMakesAFieldSetWithoutAValue) {
     Channel channel;
-    channel[ChannelField::RxFreq] = "145.12500";
-    channel[ChannelField::RxTone] = "67.0";
-    channel[ChannelField::TxTone] = "禁用";
-    channel[ChannelField::Power] = "高功率";
-    channel[ChannelField::Bandwidth] = "寬帶";  // traditional
-    channel[ChannelField::ScanAdd] = "啟用";    // traditional
-    channel[ChannelField::Dtmf] = "High";       // not a switch word: left alone
-    channel[ChannelField::Alias] = "ON";        // not language-dependent
-    channel[ChannelField::VoiceMode] = "擾頻";
-    channel[ChannelField::RxCode] = "2";
+    channel.rxFreq = FieldValue<Frequency>::kept("43");
+    EXPECT_TRUE(channel.exists()) << "a channel is there as long as its receive field holds text";
+    EXPECT_EQ(channel.rxFreq.value(), nullptr);
+    EXPECT_EQ(*channel.rxFreq.keptText(), "43");
+    EXPECT_EQ(frequencyFieldText(channel.rxFreq), "43");
+    EXPECT_FALSE(FieldValue<Frequency>::kept("").isSet());
+}
 
-    channel.convertValueTexts(kEnglish);
+TEST(Channel, TheCodesAreThereWhenTheirTonesHoldValues) {
+    Channel channel = channelAt(14512500);
+    channel.rxTone = *Tone::fromIndex(53);
+    channel.txTone = FieldValue<Tone>::kept("67.1");
+    EXPECT_TRUE(channel.hasField(ChannelField::RxCode));
+    EXPECT_FALSE(channel.hasField(ChannelField::TxCode));
+    EXPECT_TRUE(channel.hasField(ChannelField::TxTone));
+    EXPECT_FALSE(Tone::fromIndex(266));
+    EXPECT_FALSE(Tone::fromIndex(-1));
+}
 
-    EXPECT_EQ(channel[ChannelField::RxTone], "67.0");
-    EXPECT_EQ(channel[ChannelField::TxTone], "OFF");
-    EXPECT_EQ(channel[ChannelField::Power], "High");
-    EXPECT_EQ(channel[ChannelField::Bandwidth], "Wide");
-    EXPECT_EQ(channel[ChannelField::ScanAdd], "ON");
-    EXPECT_EQ(channel[ChannelField::Dtmf], "High");
-    EXPECT_EQ(channel[ChannelField::Alias], "ON");
-    EXPECT_EQ(channel[ChannelField::VoiceMode], "scrambler");
-    EXPECT_EQ(channel[ChannelField::RxCode], "2");
-    EXPECT_EQ(channel[ChannelField::RxFreq], "145.12500");
+TEST(Frequency, ItsTextHasFiveDecimalsAndAtLeastThreeDigitsBeforeThePoint) {
+    EXPECT_EQ(frequencyText(Frequency{43512500}), "435.12500");
+    EXPECT_EQ(frequencyText(Frequency{1451250}), "014.51250");
+    EXPECT_EQ(frequencyText(Frequency{123456789}), "1234.56789");
+    EXPECT_EQ(frequencyOfExactText("435.12500"), Frequency{43512500});
+    for (const char* text : {"435.125", "43", "435.125000", " 435.12500", "435,12500", ""}) {
+        EXPECT_FALSE(frequencyOfExactText(text)) << text;
+    }
+}
+
+TEST(Frequency, ASlotHoldsRasterFrequenciesBelowAThousandMegahertz) {
+    EXPECT_TRUE(isRasterFrequency(Frequency{43512500}));
+    EXPECT_TRUE(isRasterFrequency(Frequency{44600625}));
+    EXPECT_FALSE(isRasterFrequency(Frequency{43512510}));
+    EXPECT_FALSE(isRasterFrequency(Frequency{100000000}));
 }
 
 TEST(ChannelTable, RowsAreNumberedFromOneAndLabelledWithThreeDigits) {
     ChannelTable table;
-    table.row(128)[ChannelField::RxFreq] = "435.00000";
+    table.row(128) = channelAt(43500000);
     EXPECT_TRUE(table.row(128).exists());
     EXPECT_FALSE(table.row(1).exists());
     EXPECT_EQ(ChannelTable::rowLabel(1), "001");
     EXPECT_EQ(ChannelTable::rowLabel(128), "128");
     table.clearAll();
     EXPECT_EQ(table, ChannelTable{});
+}
+
+TEST(ChannelTable, SingleHeadTurnsEveryVoxOff) {
+    ChannelTable table;
+    table.row(3).vox = true;
+    table.row(4).vox = FieldValue<bool>::kept("ON ");
+    EXPECT_TRUE(table.turnVoxOff());
+    EXPECT_TRUE(table.row(3).vox.is(false));
+    EXPECT_EQ(*table.row(4).vox.keptText(), "ON ");
+    EXPECT_FALSE(table.turnVoxOff());
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 
 #include "file/codeplug_file.h"
 #include "places/backups.h"
+#include "support/channel_texts.h"
 #include "support/environment.h"
 #include "support/temporary_folder.h"
+#include "words/message_text.h"
+#include "words/value_words.h"
 
 namespace hm3300::places {
 namespace {
@@ -21,15 +24,14 @@ namespace fs = std::filesystem;
 
 const std::string kSample = std::string(HM3300_SOURCE_DIR) + "/samples/sample.p46";
 
-const model::LanguagePack& builtin() {
-    return model::LanguagePack::builtin();
+const words::LanguagePack& builtin() {
+    return words::LanguagePack::builtin();
 }
 
 model::Codeplug sampleCodeplug() {
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
-    EXPECT_FALSE(
-        file::openCodeplug(kSample, codeplug, model::ValueTexts::fromPack(builtin()), notices));
+    EXPECT_FALSE(file::openCodeplug(kSample, codeplug, builtinVocabulary(), notices));
     return codeplug;
 }
 
@@ -51,7 +53,7 @@ TEST_F(BackupsTest, AReadIsKeptUnderItsDateAndTimeAsTheFileSaveWouldWriteIt) {
 TEST_F(BackupsTest, ReadsWithinOneSecondGetNamesOfTheirOwnAndNoneIsReplaced) {
     const model::Codeplug first = sampleCodeplug();
     model::Codeplug second = first;
-    second.channels.row(1)[model::ChannelField::Alias] = "SECOND";
+    setFieldFromText(second.channels.row(1), model::ChannelField::Alias, "SECOND");
 
     const BackupResult one = saveBackup(first, builtin(), readAt);
     const BackupResult two = saveBackup(second, builtin(), readAt);
@@ -69,13 +71,13 @@ TEST_F(BackupsTest, AFolderThatCannotBeMadeIsReportedAndNothingIsLeftBehind) {
     const BackupResult backup = saveBackup(sampleCodeplug(), builtin(), readAt);
     EXPECT_FALSE(backup.ok());
     EXPECT_TRUE(backup.path.isEmpty());
-    EXPECT_NE(backup.error.english().find("file/data/hm3300d/backups\" cannot be created"),
+    EXPECT_NE(words::english(backup.error).find("file/data/hm3300d/backups\" cannot be created"),
               std::string::npos)
         << backup.error;
 
     const ScopedVariable noHome("HOME", "");
     const ScopedVariable noData("XDG_DATA_HOME", "");
-    EXPECT_NE(saveBackup(sampleCodeplug(), builtin(), readAt).error.english().find("HOME"),
+    EXPECT_NE(words::english(saveBackup(sampleCodeplug(), builtin(), readAt).error).find("HOME"),
               std::string::npos);
 }
 

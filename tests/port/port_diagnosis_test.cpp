@@ -12,6 +12,7 @@
 
 #include "model/text_ids.h"
 #include "port/port_diagnosis.h"
+#include "words/message_text.h"
 
 namespace hm3300::port {
 namespace {
@@ -91,7 +92,7 @@ TEST(PortDiagnosisTest, TheHolderOfABusyPortIsNamedFromItsLockFileOrFromProc) {
     system.write(QStringLiteral("/run/lock/LCK..ttyUSB0"), "      4242\n");
     system.write(QStringLiteral("/var/lock/LCK..ttyUSB0"), "999\nold\n");
     Diagnosis named = diagnoseProbe(kBusy, device, system.view());
-    EXPECT_EQ(named.reason.english(),
+    EXPECT_EQ(words::english(named.reason),
               "/dev/ttyUSB0 is in use by minicom (process 4242): close it and try again");
     EXPECT_TRUE(named.advice.empty());
 
@@ -100,7 +101,7 @@ TEST(PortDiagnosisTest, TheHolderOfABusyPortIsNamedFromItsLockFileOrFromProc) {
     system.process(78, "hm3300d-cli");
     system.holds(78, device);
     named = diagnoseProbe(kBusy, device, system.view());
-    EXPECT_EQ(named.reason.english(),
+    EXPECT_EQ(words::english(named.reason),
               "/dev/ttyUSB0 is in use by gpsd (process 77) and "
               "hm3300d-cli (process 78): close it and try again");
 
@@ -119,7 +120,7 @@ TEST(PortDiagnosisTest, ModemManagerIsNamedWhereItMayHoldOrDisturbTheCable) {
     // Holding the port, by /proc or by guess when the holder cannot be seen.
     system.holds(812, device);
     Diagnosis holding = diagnoseProbe(kBusy, device, system.view());
-    EXPECT_NE(holding.reason.english().find("ModemManager (process 812)"), std::string::npos);
+    EXPECT_NE(words::english(holding.reason).find("ModemManager (process 812)"), std::string::npos);
     EXPECT_EQ(ids(holding.advice), std::vector{TextId::ModemManagerHoldsPort});
     QFile::remove(system.path(QStringLiteral("/proc/812/fd/3")));
     EXPECT_EQ(ids(diagnoseProbe(kBusy, device, system.view()).advice),
@@ -141,7 +142,7 @@ TEST(PortDiagnosisTest, AnAdapterWithoutItsPortIsTracedToBrltty) {
     const Diagnosis taken = diagnoseProbe(kMissing, QStringLiteral("/dev/ttyUSB0"), system.view());
     EXPECT_EQ(taken.reason, kMissing.reason);
     ASSERT_EQ(ids(taken.advice), std::vector{TextId::BrlttyTookAdapter});
-    EXPECT_NE(taken.advice.front().english().find("CH340 1a86:7523"), std::string::npos);
+    EXPECT_NE(words::english(taken.advice.front()).find("CH340 1a86:7523"), std::string::npos);
 
     // A file of the same name in /etc switches the package's rules off.
     system.write(QStringLiteral("/etc/udev/rules.d/85-brltty.rules"));
@@ -157,7 +158,7 @@ TEST(PortDiagnosisTest, BrlttysRulesAreNamedForAMissingUsbSerialPort) {
     const std::vector<model::Message> advice =
         diagnoseProbe(kMissing, QStringLiteral("/dev/ttyUSB0"), system.view()).advice;
     ASSERT_EQ(ids(advice), std::vector{TextId::BrlttyRules});
-    EXPECT_NE(advice.front().english().find("CH340"), std::string::npos);
+    EXPECT_NE(words::english(advice.front()).find("CH340"), std::string::npos);
     EXPECT_TRUE(
         diagnoseProbe(kMissing, QStringLiteral("/tmp/radio"), system.view()).advice.empty());
     EXPECT_EQ(ids(diagnoseNoPorts(system.view())), std::vector{TextId::BrlttyRules});
@@ -174,11 +175,11 @@ TEST(PortDiagnosisTest, ADeviceGoneDuringTheRunIsSaidToHaveVanished) {
     const std::vector<model::Message> advice =
         diagnoseFailedRun(system.path(QStringLiteral("/dev/ttyUSB0")), system.view());
     EXPECT_EQ(ids(advice), (std::vector{TextId::PortVanished, TextId::AdapterWithoutPort}));
-    EXPECT_NE(advice.back().english().find("PL2303 067b:2303"), std::string::npos);
+    EXPECT_NE(words::english(advice.back()).find("PL2303 067b:2303"), std::string::npos);
 
     const model::Message joined = model::withLines(model::Message("reason"), advice);
-    EXPECT_EQ(joined.english(),
-              "reason\n" + advice.front().english() + "\n" + advice.back().english());
+    EXPECT_EQ(words::english(joined),
+              "reason\n" + words::english(advice.front()) + "\n" + words::english(advice.back()));
 }
 
 // The group database as a table: group id -> name, and the groups of the account and of this
@@ -226,7 +227,7 @@ TEST(PortDiagnosisTest, PermissionAdviceKnowsAGroupJoinedAfterLogin) {
     accounts.account.push_back(group);
     EXPECT_EQ(permissionAdvice(device, accounts),
               model::Message(TextId::GroupNotYetActive, {"dialout"}));
-    EXPECT_NE(permissionAdvice(device, accounts).english().find("log out and in again"),
+    EXPECT_NE(words::english(permissionAdvice(device, accounts)).find("log out and in again"),
               std::string::npos);
 
     ASSERT_EQ(::chmod(device.toStdString().c_str(), 0600), 0);

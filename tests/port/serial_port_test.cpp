@@ -15,6 +15,7 @@
 #include "port/event_loop_waiter.h"
 #include "port/port_probe.h"
 #include "port/serial_port.h"
+#include "words/message_text.h"
 
 namespace hm3300::port {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(SerialPortTest, BytesBetweenWaitsAreTakenAsUndelivered) {
 
 TEST_F(SerialPortTest, ProbeAcceptsAFreeTerminal) {
     const PortProbe probe = probePort(radio.path());
-    EXPECT_TRUE(probe) << probe.reason.english();
+    EXPECT_TRUE(probe) << words::english(probe.reason);
     EXPECT_TRUE(probe.reason.empty());
 }
 
@@ -131,9 +132,10 @@ TEST_F(SerialPortTest, ProbeRefusesAPortAnotherProgramHolds) {
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
     const PortProbe probe = probePort(radio.path());
     EXPECT_EQ(probe.problem, PortProbe::Problem::Busy);
-    EXPECT_NE(probe.reason.english().find("another program"), std::string::npos);
+    EXPECT_NE(words::english(probe.reason).find("another program"), std::string::npos);
     // The run's probe names the holder, this test, from its lock file or from /proc.
-    const std::string named = SerialPortProvider().probe(radio.path().toStdString()).english();
+    const std::string named =
+        words::english(SerialPortProvider().probe(radio.path().toStdString()));
     EXPECT_NE(named.find("is in use by port_tests (process " + std::to_string(::getpid()) + ")"),
               std::string::npos)
         << named;
@@ -180,7 +182,8 @@ TEST(PortProbeTest, SaysWhyAPortCannotBeOpened) {
     const QString missing = folder.filePath("ttyUSB9");
     const PortProbe gone = probePort(missing);
     EXPECT_EQ(gone.problem, PortProbe::Problem::Missing);
-    EXPECT_TRUE(gone.reason.english().starts_with((missing + " does not exist").toStdString()));
+    EXPECT_TRUE(
+        words::english(gone.reason).starts_with((missing + " does not exist").toStdString()));
 
     const QString plain = folder.filePath("plain");
     QFile file(plain);
@@ -193,7 +196,7 @@ TEST(PortProbeTest, SaysWhyAPortCannotBeOpened) {
         file.setPermissions(QFileDevice::Permissions{});
         const PortProbe refused = probePort(plain);
         EXPECT_EQ(refused.problem, PortProbe::Problem::NoPermission);
-        EXPECT_NE(refused.reason.english().find("dialout"), std::string::npos);
+        EXPECT_NE(words::english(refused.reason).find("dialout"), std::string::npos);
     }
 }
 

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "model/value_texts.h"
+#include "support/channel_texts.h"
+#include "words/value_words.h"
 
 namespace hm3300::print {
 namespace {
 
-using model::Language;
-using model::LanguagePack;
+using words::Language;
+using words::LanguagePack;
 
 const SheetHeading kHeading{"<radio> & co.p46", "2024-05-01"};
 
@@ -52,8 +53,8 @@ TEST(ChannelSheet, TheCallListHoldsTheNumbersThatAreSet) {
 TEST(ChannelSheet, ChineseRunsAreSetInTheCjkFontOfTheLanguage) {
     model::Codeplug codeplug;
     model::Channel& channel = codeplug.channels.row(5);
-    channel[model::ChannelField::RxFreq] = "435.12500";
-    channel.fillNewChannelDefaults(model::ValueTexts::fromPack(LanguagePack::builtin()));
+    setFieldFromText(channel, model::ChannelField::RxFreq, "435.12500");
+    channel.fillNewChannelDefaults();
     const std::string html =
         channelSheetHtml(codeplug, LanguagePack::builtin(), Language::Chinese, kHeading);
     EXPECT_TRUE(holds(html, "<html lang=\"zh-CN\">"));

@@ -45,9 +45,9 @@ TEST(SheetFonts, ChineseCharactersAndTheirPunctuationRunInTheCjkFont) {
 }
 
 TEST(SheetFonts, TraditionalChineseTakesTheTraditionalForms) {
-    EXPECT_EQ(cjkFamily(model::Language::Taiwan), "Noto Sans CJK TC");
-    EXPECT_EQ(cjkFamily(model::Language::Chinese), "Noto Sans CJK SC");
-    EXPECT_EQ(cjkFamily(model::Language::English), "Noto Sans CJK SC");
+    EXPECT_EQ(cjkFamily(words::Language::Taiwan), "Noto Sans CJK TC");
+    EXPECT_EQ(cjkFamily(words::Language::Chinese), "Noto Sans CJK SC");
+    EXPECT_EQ(cjkFamily(words::Language::English), "Noto Sans CJK SC");
 }
 
 }  // namespace

@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "model/value_texts.h"
+#include "support/channel_texts.h"
+#include "words/value_words.h"
 
 namespace hm3300::print {
 namespace {
 
 using model::ChannelField;
-using model::Language;
-using model::LanguagePack;
 using model::Option;
+using words::Language;
+using words::LanguagePack;
 
 // A channel saved under the Chinese words, shown on an English sheet.
 TEST(SheetWords, ChannelValuesTakeTheSheetsWordsAndOtherTextsStayAsTheyAre) {
     model::Channel channel;
-    channel[ChannelField::RxFreq] = "435.12500";
-    channel.fillNewChannelDefaults(model::ValueTexts::fromPack(LanguagePack::builtin()));
-    channel[ChannelField::RxTone] = "D023N";
-    channel[ChannelField::Dtmf] = "yes";
-    channel[ChannelField::Alias] = "OFF";
+    setFieldFromText(channel, ChannelField::RxFreq, "435.12500");
+    channel.fillNewChannelDefaults();
+    setFieldFromText(channel, ChannelField::RxTone, "D023N");
+    setFieldFromText(channel, ChannelField::Dtmf, "yes");
+    setFieldFromText(channel, ChannelField::Alias, "OFF");
     const LanguagePack& english = LanguagePack::builtin(Language::English);
     const struct {
         ChannelField field;

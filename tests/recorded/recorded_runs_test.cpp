@@ -19,8 +19,9 @@
 #include "file/codeplug_file.h"
 #include "link/frame.h"
 #include "link/requests.h"
-#include "model/language_pack.h"
 #include "run_fixture.h"
+#include "words/language_pack.h"
+#include "words/message_text.h"
 
 namespace hm3300::link {
 namespace {
@@ -101,7 +102,7 @@ std::vector<Scenario> scenarios() {
 std::array<std::uint8_t, 4096> richMemory() {
     testing::SessionBench bench;
     model::Codeplug document = testing::richCodeplug();
-    RadioSession session(bench.ports, bench.waiter, document, testing::valueTexts());
+    RadioSession session(bench.ports, bench.waiter, document);
     EXPECT_TRUE(session.open(RunMode::Write, {"/dev/ttyFAKE"}).ok());
     EXPECT_TRUE(session.run().ok());
     return bench.radio.memory;
@@ -131,7 +132,7 @@ RecordedRun run(const Scenario& scenario, Pacing pacing) {
     } else {
         document.bands = testing::radioBands();
     }
-    RadioSession session(bench.ports, bench.waiter, document, testing::valueTexts());
+    RadioSession session(bench.ports, bench.waiter, document);
     RunOutcome outcome = session.open(scenario.mode, {"/dev/ttyFAKE", scenario.singleHead, pacing});
     if (outcome.ok()) {
         outcome = session.run();
@@ -140,17 +141,17 @@ RecordedRun run(const Scenario& scenario, Pacing pacing) {
 
     RecordedRun result;
     std::ostringstream summary;
-    summary << "outcome: " << (outcome.ok() ? "ok" : outcome.description.english()) << "\n"
+    summary << "outcome: " << (outcome.ok() ? "ok" : words::english(outcome.description)) << "\n"
             << "progress: " << outcome.progressCount << (outcome.radioHoldsMix ? ", mix" : "")
             << "\n";
     for (const model::Message& warning : outcome.warnings) {
-        summary << "warning: " << warning.english() << "\n";
+        summary << "warning: " << words::english(warning) << "\n";
     }
     result.summary = summary.str();
     result.frames = bench.radio.frames();
     result.elapsedMs = bench.waiter.now();
     if (scenario.mode == RunMode::Read) {
-        result.document = file::formatCodeplug(document, model::LanguagePack::builtin());
+        result.document = file::formatCodeplug(document, words::LanguagePack::builtin());
     }
     return result;
 }

@@ -1,4 +1,5 @@
 #include "vradio/options.h"
+#include "words/message_text.h"
 
 #include <gtest/gtest.h>
 

@@ -11,16 +11,14 @@
 #include <QVBoxLayout>
 
 #include "app/language/pack_text.h"
-#include "editor/grid_editing.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
-#include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
 namespace hm3300::app {
 
 namespace {
 
-using model::ValueKind;
 namespace TextId = model::TextId;
 
 // The captions of the lists by ChannelChangesDialog::Field: the grid's headers and the
@@ -45,29 +43,27 @@ constexpr int kAbove = 1;
 constexpr int kBelow = -1;
 constexpr int kSimplex = 0;
 
-int kindData(ValueKind kind) {
-    return static_cast<int>(kind);
-}
-
 // The value chosen in `list`; nothing while "leave as is" is.
 std::optional<int> chosen(const QComboBox* list) {
     const QVariant data = list->currentData();
     return data.isValid() ? std::optional<int>(data.toInt()) : std::nullopt;
 }
 
-std::optional<ValueKind> chosenKind(const QComboBox* list) {
+// The value of a list whose items hold the values of T (an enumeration or bool).
+template <class T>
+std::optional<T> chosenValue(const QComboBox* list) {
     const auto value = chosen(list);
-    return value ? std::optional<ValueKind>(static_cast<ValueKind>(*value)) : std::nullopt;
+    return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
 }
 
-std::optional<bool> chosenSwitch(const QComboBox* list) {
-    const auto kind = chosenKind(list);
-    return kind ? std::optional<bool>(*kind == ValueKind::On) : std::nullopt;
+std::optional<model::Tone> chosenTone(const QComboBox* list) {
+    const auto index = chosen(list);
+    return index ? model::Tone::fromIndex(*index) : std::nullopt;
 }
 
 }  // namespace
 
-ChannelChangesDialog::ChannelChangesDialog(const model::LanguagePack& pack, int channelCount,
+ChannelChangesDialog::ChannelChangesDialog(const words::LanguagePack& pack, int channelCount,
                                            bool singleHead, QWidget* parent)
     : QDialog(parent),
       offsetAmount_(new QLineEdit),
@@ -85,25 +81,27 @@ ChannelChangesDialog::ChannelChangesDialog(const model::LanguagePack& pack, int 
     followOffset();
 }
 
-void ChannelChangesDialog::buildLists(const model::LanguagePack& pack) {
-    const model::ValueTexts texts = model::ValueTexts::fromPack(pack);
+void ChannelChangesDialog::buildLists(const words::LanguagePack& pack) {
+    const words::ValueWords words = words::ValueWords::of(pack);
     const QString leave = packText(pack, TextId::LeaveAsIs);
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i] = new QComboBox;
         lists_[i]->addItem(leave);
     }
-    const auto addKinds = [&](Field field, std::initializer_list<ValueKind> kinds) {
-        for (const ValueKind kind : kinds) {
-            lists_[field]->addItem(QString::fromStdString(texts.text(kind)), kindData(kind));
+    const auto addValues = [&](Field field, auto... values) {
+        for (const auto value : {values...}) {
+            lists_[field]->addItem(QString::fromStdString(words.word(value)),
+                                   static_cast<int>(value));
         }
     };
-    addKinds(Power, {ValueKind::High, ValueKind::Low});
-    addKinds(Bandwidth, {ValueKind::Wide, ValueKind::Narrow});
+    addValues(Power, model::Power::High, model::Power::Low);
+    addValues(Bandwidth, model::Bandwidth::Wide, model::Bandwidth::Narrow);
     for (const Field field : {ScanAdd, Dtmf, PttId, TailElim, Vox, BusyLock}) {
-        addKinds(field, {ValueKind::On, ValueKind::Off});
+        addValues(field, true, false);
     }
-    addKinds(VoiceMode, {ValueKind::Off, ValueKind::Compander, ValueKind::Scrambler});
-    const std::vector<std::string> tones = editor::toneItems(texts);
+    addValues(VoiceMode, model::VoiceMode::Off, model::VoiceMode::Compander,
+              model::VoiceMode::Scrambler);
+    const std::vector<std::string> tones = words::toneItems(words);
     for (const Field field : {RxTone, TxTone}) {
         for (std::size_t index = 0; index < tones.size(); ++index) {
             lists_[field]->addItem(QString::fromStdString(tones[index]), static_cast<int>(index));
@@ -121,7 +119,7 @@ void ChannelChangesDialog::buildLists(const model::LanguagePack& pack) {
     buttons_->button(QDialogButtonBox::Cancel)->setText(packText(pack, 8));
 }
 
-void ChannelChangesDialog::layOut(const model::LanguagePack& pack, int channelCount) {
+void ChannelChangesDialog::layOut(const words::LanguagePack& pack, int channelCount) {
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         const QString caption = captionText(pack, kCaptions[i]);
@@ -167,17 +165,17 @@ std::optional<editor::FrequencyUnits> ChannelChangesDialog::offset() const {
 
 editor::ChannelChanges ChannelChangesDialog::changes() const {
     return {
-        .power = chosenKind(lists_[Power]),
-        .bandwidth = chosenKind(lists_[Bandwidth]),
-        .scanAdd = chosenSwitch(lists_[ScanAdd]),
-        .dtmf = chosenSwitch(lists_[Dtmf]),
-        .pttId = chosenSwitch(lists_[PttId]),
-        .tailElim = chosenSwitch(lists_[TailElim]),
-        .vox = chosenSwitch(lists_[Vox]),
-        .busyLock = chosenSwitch(lists_[BusyLock]),
-        .voiceMode = chosenKind(lists_[VoiceMode]),
-        .rxTone = chosen(lists_[RxTone]),
-        .txTone = chosen(lists_[TxTone]),
+        .power = chosenValue<model::Power>(lists_[Power]),
+        .bandwidth = chosenValue<model::Bandwidth>(lists_[Bandwidth]),
+        .scanAdd = chosenValue<bool>(lists_[ScanAdd]),
+        .dtmf = chosenValue<bool>(lists_[Dtmf]),
+        .pttId = chosenValue<bool>(lists_[PttId]),
+        .tailElim = chosenValue<bool>(lists_[TailElim]),
+        .vox = chosenValue<bool>(lists_[Vox]),
+        .busyLock = chosenValue<bool>(lists_[BusyLock]),
+        .voiceMode = chosenValue<model::VoiceMode>(lists_[VoiceMode]),
+        .rxTone = chosenTone(lists_[RxTone]),
+        .txTone = chosenTone(lists_[TxTone]),
         .txOffset = offset(),
     };
 }

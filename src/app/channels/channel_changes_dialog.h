@@ -12,7 +12,7 @@ class QComboBox;
 class QDialogButtonBox;
 class QLineEdit;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -24,7 +24,7 @@ class ChannelChangesDialog : public QDialog {
 public:
     // For `channelCount` channels, in the language of `pack`. In single-head operation the
     // radio has no VOX, so that field stays as it is.
-    ChannelChangesDialog(const model::LanguagePack& pack, int channelCount, bool singleHead,
+    ChannelChangesDialog(const words::LanguagePack& pack, int channelCount, bool singleHead,
                          QWidget* parent = nullptr);
 
     // The fields chosen; unset where "leave as is" stays.
@@ -51,8 +51,8 @@ public:
     QDialogButtonBox* buttons() const { return buttons_; }
 
 private:
-    void buildLists(const model::LanguagePack& pack);
-    void layOut(const model::LanguagePack& pack, int channelCount);
+    void buildLists(const words::LanguagePack& pack);
+    void layOut(const words::LanguagePack& pack, int channelCount);
     // OK waits for an offset amount while + or − is chosen.
     void followOffset();
     std::optional<editor::FrequencyUnits> offset() const;

@@ -83,7 +83,7 @@ QWidget* ChannelEditPage::buildCommandRow() {
     return row;
 }
 
-void ChannelEditPage::applyLanguage(const model::LanguagePack& pack) {
+void ChannelEditPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
     findBar_->applyLanguage(pack);
     grid_->channelModel()->applyLanguage(pack);
@@ -99,13 +99,13 @@ void ChannelEditPage::pressAutoAdd() {
     // Everything one press and hold adds is one step.
     document.beginStepGroup();
     autoAddTimer_->start(editor::kAutoAddFirstDelayMs);
-    followAutoAdd(editor::pressAutoAdd(editing_.state(), document.codeplug(), document.texts()));
+    followAutoAdd(editor::pressAutoAdd(editing_.state(), document.codeplug()));
 }
 
 void ChannelEditPage::repeatAutoAdd() {
     autoAddTimer_->setInterval(editor::kAutoAddRepeatMs);
     Document& document = editing_.document();
-    followAutoAdd(editor::repeatAutoAdd(editing_.state(), document.codeplug(), document.texts()));
+    followAutoAdd(editor::repeatAutoAdd(editing_.state(), document.codeplug()));
 }
 
 void ChannelEditPage::followAutoAdd(const editor::AutoAddStep& step) {
@@ -126,8 +126,8 @@ void ChannelEditPage::stopAutoAdd() {
 void ChannelEditPage::moveChannel(bool up) {
     Document& document = editing_.document();
     editor::EditState& state = editing_.state();
-    editing_.finished(up ? editor::moveChannelUp(state, document.codeplug(), document.texts())
-                         : editor::moveChannelDown(state, document.codeplug(), document.texts()));
+    editing_.finished(up ? editor::moveChannelUp(state, document.codeplug())
+                         : editor::moveChannelDown(state, document.codeplug()));
     // The grid's own cell stays: an editor over it no longer lies over the moved channel.
     grid_->followCommand();
 }

@@ -24,7 +24,7 @@ class ChannelEditPage : public QWidget, public DocumentView {
 public:
     explicit ChannelEditPage(ChannelEditing& editing, QWidget* parent = nullptr);
 
-    void applyLanguage(const model::LanguagePack& pack) override;
+    void applyLanguage(const words::LanguagePack& pack) override;
     void showDocument() override;
 
     ChannelGrid* grid() const { return grid_; }

@@ -11,13 +11,13 @@
 namespace hm3300::app {
 
 ChannelEditing::ChannelEditing(Document& document, QObject* parent)
-    : QObject(parent), document_(document) {}
+    : QObject(parent), document_(document) {
+    // A codeplug opened, read, made anew or taken back leaves nothing typed to commit.
+    connect(&document, &Document::replaced, this, [this] { state_.typedFrequency.reset(); });
+}
 
 bool ChannelEditing::commit() {
-    const bool committed =
-        finished(editor::commitEdit(state_, document_.codeplug(), document_.texts()));
-    state_.frequencyTyped = state_.frequencyTyped && !committed;
-    return committed;
+    return finished(editor::commitEdit(state_, document_.codeplug()));
 }
 
 bool ChannelEditing::commitPending() {
@@ -25,10 +25,11 @@ bool ChannelEditing::commitPending() {
 }
 
 bool ChannelEditing::commitChannel(int row) {
-    const bool committed =
-        finished(editor::commitChannel(row, document_.codeplug(), document_.texts()));
-    state_.frequencyTyped = state_.frequencyTyped && !committed;
-    return committed;
+    // What was typed goes in first; the channel's own commit follows.
+    if (state_.typedFrequency && !commit()) {
+        return false;
+    }
+    return finished(editor::commitChannel(row, document_.codeplug()));
 }
 
 bool ChannelEditing::finished(const editor::EditOutcome& outcome) {
@@ -62,7 +63,7 @@ QString ChannelEditing::message(const editor::EditError& error) const {
                        : model::TextId::UnreadableFrequency;
     QString text = packText(document_.pack(), id);
     if (text.isEmpty()) {
-        text = packText(model::LanguagePack::builtin(), id);
+        text = packText(words::LanguagePack::builtin(), id);
     }
     return text.arg(QString::fromStdString(error.text));
 }

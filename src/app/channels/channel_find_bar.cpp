@@ -55,11 +55,11 @@ ChannelFindBar::ChannelFindBar(ChannelEditing& editing, ChannelGrid& grid, QWidg
     connect(query_, &QLineEdit::returnPressed, this, &ChannelFindBar::findNext);
     connect(next, &QPushButton::clicked, this, &ChannelFindBar::findNext);
     connect(close, &QToolButton::clicked, this, &ChannelFindBar::close);
-    applyLanguage(model::LanguagePack::builtin());
+    applyLanguage(words::LanguagePack::builtin());
     hide();
 }
 
-void ChannelFindBar::applyLanguage(const model::LanguagePack& pack) {
+void ChannelFindBar::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
     query_->setPlaceholderText(packText(pack, TextId::FindPlaceholder));
     query_->setAccessibleName(captionText(pack, TextId::FindChannel));

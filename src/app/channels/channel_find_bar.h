@@ -31,7 +31,7 @@ public:
     // opens.
     void findNext();
 
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
 
     QLineEdit* query() const { return query_; }
 

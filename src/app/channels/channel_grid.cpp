@@ -15,6 +15,7 @@
 #include "app/language/pack_text.h"
 #include "editor/cell_key_filters.h"
 #include "model/text_ids.h"
+#include "words/value_words.h"
 
 namespace hm3300::app {
 
@@ -52,7 +53,7 @@ QString qText(const std::string& text) {
 ChannelGrid::ChannelGrid(ChannelEditing& editing, QWidget* parent)
     : QTableView(parent),
       editing_(editing),
-      model_(new ChannelGridModel(editing.document(), this)) {
+      model_(new ChannelGridModel(editing.document(), editing.state(), this)) {
     setObjectName(QStringLiteral("ChannelGrid"));
     setModel(model_);
     // The editors first: the columns, once fitted, lay an open editor over its cell.
@@ -144,7 +145,7 @@ void ChannelGrid::createEditors() {
     toneDropDown_->setFixedHeight(kEditorHeight);
     toneDropDown_->setMaxVisibleItems(kToneDropDownRows);
     for (const std::string& item :
-         editor::toneItems(model::ValueTexts::fromPack(model::LanguagePack::builtin()))) {
+         words::toneItems(words::ValueWords::of(words::LanguagePack::builtin()))) {
         toneDropDown_->addItem(qText(item));
     }
     toneDropDown_->installEventFilter(this);
@@ -172,7 +173,7 @@ void ChannelGrid::createEditors() {
     connect(aliasEditor_, &CellTextEdit::enterPressed, this, &ChannelGrid::returnFromAlias);
     connect(toneDropDown_, &QComboBox::activated, this, [this](int index) {
         Document& document = editing_.document();
-        editor::chooseTone(editing_.state(), document.codeplug().channels, index, document.texts());
+        editor::chooseTone(editing_.state(), document.codeplug().channels, index);
         finishChange();
         announceCurrentCell();
     });
@@ -201,8 +202,8 @@ void ChannelGrid::moveToRow(int row) {
     moveToCell(currentIndex().column(), row);
 }
 
-void ChannelGrid::applyLanguage(const model::LanguagePack& pack) {
-    toneDropDown_->setItemText(0, qText(model::ValueTexts::fromPack(pack).OffText));
+void ChannelGrid::applyLanguage(const words::LanguagePack& pack) {
+    toneDropDown_->setItemText(0, qText(words::ValueWords::of(pack).off));
     setAccessibleName(captionText(pack, kGridCaption));
     setAccessibleDescription(packText(pack, model::TextId::GridDescription));
 }
@@ -322,12 +323,11 @@ void ChannelGrid::arriveAt(const QModelIndex& index) {
     clearRowSelection();
     Document& document = editing_.document();
     const int row = index.row() + 1;
-    const OverlayEditor overlay = editor::arriveAt(editing_.state(), document.codeplug().channels,
-                                                   document.texts(), index.column(), row);
+    const OverlayEditor overlay =
+        editor::arriveAt(editing_.state(), document.codeplug().channels, index.column(), row);
     finishChange();
     emit arrived(row);
-    const QString cell =
-        qText(editor::gridCellText(document.codeplug().channels, index.column(), row));
+    const QString cell = index.data().toString();
     switch (overlay) {
         case OverlayEditor::None:
             break;

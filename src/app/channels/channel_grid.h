@@ -27,8 +27,8 @@
 
 class QComboBox;
 
-namespace hm3300::model {
-struct ValueTexts;
+namespace hm3300::words {
+class LanguagePack;
 }
 
 namespace hm3300::app {
@@ -65,7 +65,7 @@ public:
 
     // The tone list's entry 0, and the grid's name and description for a screen reader, in
     // the language of `pack`.
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
 
     // The rows selected by their labels, 1 to 128, in order.
     std::vector<int> selectedRows() const;

@@ -54,8 +54,8 @@ void ChannelGrid::hideToneDropDown() {
 void ChannelGrid::showFrequencyInEditor() {
     const editor::EditState& state = editing_.state();
     if (state.editColumn == Column::RxFreq || state.editColumn == Column::TxFreq) {
-        frequencyEditor_->setText(qText(editor::gridCellText(
-            editing_.document().codeplug().channels, state.editColumn, state.currentLine)));
+        frequencyEditor_->setText(
+            model_->index(state.currentLine - 1, state.editColumn).data().toString());
     }
 }
 
@@ -63,8 +63,8 @@ void ChannelGrid::followCommand() {
     const editor::EditState& state = editing_.state();
     showFrequencyInEditor();
     if (!aliasEditor_->isHidden()) {
-        aliasEditor_->setText(qText(
-            editing_.document().codeplug().channels.row(state.currentLine)[ChannelField::Alias]));
+        aliasEditor_->setText(
+            qText(editing_.document().codeplug().channels.row(state.currentLine).alias));
     }
     const int top = visualRect(model_->index(state.currentLine - 1, state.editColumn)).top() +
                     kEditorOffset.y();
@@ -113,10 +113,10 @@ void ChannelGrid::writeFrequency() {
     if (field != ChannelField::RxFreq && field != ChannelField::TxFreq) {
         return;
     }
-    editing_.document().codeplug().channels.row(state.currentLine)[*field] =
-        frequencyEditor_->text().toStdString();
-    state.frequencyTyped = true;
-    notifyChannels();
+    // The text stays with the editor until the commit makes it a frequency; the grid shows it.
+    editor::typeFrequency(state, editing_.document().codeplug().channels, state.currentLine,
+                          state.editColumn, frequencyEditor_->text().toStdString());
+    model_->refreshCell(state.currentLine, state.editColumn);
 }
 
 void ChannelGrid::writeAlias() {
@@ -125,7 +125,7 @@ void ChannelGrid::writeAlias() {
     if (state.editColumn != Column::Alias || !channel.exists()) {
         return;
     }
-    channel[ChannelField::Alias] = aliasEditor_->text().toStdString();
+    channel.alias = aliasEditor_->text().toStdString();
     notifyChannels();
 }
 
@@ -145,7 +145,7 @@ void ChannelGrid::returnFromAlias() {
 void ChannelGrid::leaveToneDropDown() {
     Document& document = editing_.document();
     editor::chooseTone(editing_.state(), document.codeplug().channels,
-                       toneDropDown_->currentIndex(), document.texts());
+                       toneDropDown_->currentIndex());
     finishChange();
     toneDropDown_->hide();
 }

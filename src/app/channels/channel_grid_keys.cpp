@@ -95,7 +95,7 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Backspace && editor::emptyFrequencyCell(state, channels)) {
-        notifyChannels();
+        model_->refreshCell(state.currentLine, state.editColumn);
         followCommand();
     }
     typeOnGrid(event);
@@ -105,7 +105,7 @@ bool ChannelGrid::actOnCell(QKeyEvent* event) {
     const QModelIndex cell = currentIndex();
     Document& document = editing_.document();
     if (pressesTheCell(*event)) {
-        if (editor::flipSwitch(editing_.state(), document.codeplug().channels, document.texts())) {
+        if (editor::flipSwitch(editing_.state(), document.codeplug().channels)) {
             finishChange();
             announceCurrentCell();
             return true;
@@ -249,9 +249,9 @@ bool ChannelGrid::filterEditorKey(QWidget* editor, QKeyEvent* event) {
 void ChannelGrid::cancelTyping(CellTextEdit* field) {
     field->setText(textBeforeTyping_);
     if (field == frequencyEditor_) {
-        writeFrequency();
         // Nothing typed is waiting for the commit any more.
-        editing_.state().frequencyTyped = false;
+        editing_.state().typedFrequency.reset();
+        model_->refreshCell(editing_.state().currentLine, editing_.state().editColumn);
     } else {
         writeAlias();
     }

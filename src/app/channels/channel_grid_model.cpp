@@ -10,9 +10,10 @@
 #include "app/language/pack_text.h"
 #include "editor/edit_state.h"
 #include "model/channel_table.h"
-#include "model/language_pack.h"
 #include "model/message.h"
 #include "model/text_ids.h"
+#include "words/channel_words.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -63,10 +64,11 @@ bool isTintedRow(int row) {
 
 }  // namespace
 
-ChannelGridModel::ChannelGridModel(Document& document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document) {
+ChannelGridModel::ChannelGridModel(Document& document, const editor::EditState& state,
+                                   QObject* parent)
+    : QAbstractTableModel(parent), document_(document), state_(state) {
     headers_.resize(kColumnCount);
-    applyLanguage(model::LanguagePack::builtin());
+    applyLanguage(words::LanguagePack::builtin());
 }
 
 int ChannelGridModel::columnWidth(int column) {
@@ -82,8 +84,20 @@ int ChannelGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ChannelGridModel::cellText(int row, int column) const {
-    return QString::fromStdString(
-        editor::gridCellText(document_.codeplug().channels, column, row + 1));
+    return QString::fromStdString(shownText(row + 1, column));
+}
+
+std::string ChannelGridModel::shownText(int row, int column) const {
+    if (column == kLabelColumn) {
+        return model::ChannelTable::rowLabel(row);
+    }
+    if (const std::string* typed = state_.typedInto(column, row)) {
+        return *typed;
+    }
+    if (const auto field = editor::fieldOfColumn(column)) {
+        return words::fieldText(document_.codeplug().channels.row(row), *field, document_.words());
+    }
+    return ">>";
 }
 
 QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
@@ -138,7 +152,7 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void ChannelGridModel::applyLanguage(const model::LanguagePack& pack) {
+void ChannelGridModel::applyLanguage(const words::LanguagePack& pack) {
     for (int column = 0; column < kColumnCount; ++column) {
         headers_[column] = packText(pack, gridColumn(column).headerId);
     }
@@ -146,20 +160,20 @@ void ChannelGridModel::applyLanguage(const model::LanguagePack& pack) {
 }
 
 QString ChannelGridModel::fieldName(int row, int column) const {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     return messageText(
         {model::TextId::ChannelFieldName, {std::to_string(row), spokenColumn(column)}}, pack);
 }
 
 QString ChannelGridModel::spokenCell(int row, int column) const {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     if (column == kLabelColumn) {
         return messageText({model::TextId::ChannelRowName, {std::to_string(row)}}, pack);
     }
     if (column == kMoreColumn) {
         return fieldName(row, column);
     }
-    const std::string value = editor::gridCellText(document_.codeplug().channels, column, row);
+    const std::string value = shownText(row, column);
     return messageText(
         {model::TextId::ChannelCellName,
          {std::to_string(row), spokenColumn(column),
@@ -169,6 +183,11 @@ QString ChannelGridModel::spokenCell(int row, int column) const {
 
 void ChannelGridModel::refresh() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1), {Qt::DisplayRole});
+}
+
+void ChannelGridModel::refreshCell(int row, int column) {
+    const QModelIndex cell = index(row - 1, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 }  // namespace hm3300::app

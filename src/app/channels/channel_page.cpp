@@ -15,7 +15,9 @@
 #include "app/options/form_group.h"
 #include "app/widgets/bounded_spin_box.h"
 #include "editor/cell_key_filters.h"
+#include "editor/grid_editing.h"
 #include "model/text_ids.h"
+#include "words/value_words.h"
 
 namespace hm3300::app {
 
@@ -41,6 +43,20 @@ constexpr int kAliasCaption = 101;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The items of a list in the language of `words`.
+std::vector<std::string> listItems(PageList list, const words::ValueWords& words) {
+    switch (list) {
+        case PageList::Power:
+            return {words.low, words.high};
+        case PageList::Bandwidth:
+            return {words.narrow, words.wide};
+        case PageList::VoiceMode:
+            return {words.off, words.compander, words.scrambler};
+        default:
+            return words::toneItems(words);
+    }
 }
 
 bool entered(QEvent* event) {
@@ -80,7 +96,7 @@ void ChannelPage::buildControls() {
         switches_[i] = captions_.add(kSwitchCaptions[i], new QCheckBox);
         switches_[i]->setObjectName(QString::fromUtf8(model::fieldName(editor::kPageSwitches[i])));
     }
-    fillLists(model::ValueTexts::fromPack(model::LanguagePack::builtin()));
+    fillLists(words::ValueWords::of(words::LanguagePack::builtin()));
 }
 
 void ChannelPage::layOut() {
@@ -131,35 +147,34 @@ void ChannelPage::connectControls() {
         connect(frequency, &CellTextEdit::enterPressed, this, &ChannelPage::commitAndRefresh);
         connect(frequency, &CellTextEdit::left, this, &ChannelPage::commitAndRefresh);
     }
+    // What is typed stays with the editor until the commit makes it a frequency.
     connect(rxFreq_, &CellTextEdit::keyReleased, this, [this] {
-        editing_.document().codeplug().channels.row(channelNumber_->value())[ChannelField::RxFreq] =
-            rxFreq_->text().toStdString();
-        editing_.state().frequencyTyped = true;
-        editing_.document().notifyChannelsChanged();
+        editor::typeFrequency(editing_.state(), editing_.document().codeplug().channels,
+                              channelNumber_->value(), Column::RxFreq,
+                              rxFreq_->text().toStdString());
     });
     connect(txFreq_, &CellTextEdit::keyReleased, this, [this] {
-        if (editing_.state().editColumn == Column::TxFreq) {
-            channel()[ChannelField::TxFreq] = txFreq_->text().toStdString();
-            editing_.state().frequencyTyped = true;
-            editing_.document().notifyChannelsChanged();
+        editor::EditState& state = editing_.state();
+        if (state.editColumn == Column::TxFreq) {
+            editor::typeFrequency(state, editing_.document().codeplug().channels, state.currentLine,
+                                  Column::TxFreq, txFreq_->text().toStdString());
         }
     });
     connect(alias_, &CellTextEdit::keyReleased, this, [this] {
         if (editing_.state().editColumn == Column::Alias && channel().exists()) {
-            channel()[ChannelField::Alias] = alias_->text().toStdString();
+            channel().alias = alias_->text().toStdString();
             editing_.document().notifyChannelsChanged();
         }
     });
     for (std::size_t i = 0; i < kListCount; ++i) {
         connect(lists_[i], &QComboBox::activated, this, [this, i](int index) {
-            editor::choosePageItem(channel(), kLists[i], index, editing_.document().texts());
+            editor::choosePageItem(channel(), kLists[i], index);
             finishChange();
         });
     }
     for (std::size_t i = 0; i < kSwitchCount; ++i) {
         connect(switches_[i], &QCheckBox::clicked, this, [this, i](bool on) {
-            editor::setPageSwitch(channel(), editor::kPageSwitches[i], on,
-                                  editing_.document().texts());
+            editor::setPageSwitch(channel(), editor::kPageSwitches[i], on);
             finishChange();
         });
     }
@@ -189,9 +204,9 @@ model::Channel& ChannelPage::channel() {
     return editing_.document().codeplug().channels.row(editing_.state().currentLine);
 }
 
-void ChannelPage::applyLanguage(const model::LanguagePack& pack) {
+void ChannelPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
-    fillLists(model::ValueTexts::fromPack(pack));
+    fillLists(words::ValueWords::of(pack));
 }
 
 void ChannelPage::showDocument() {
@@ -219,14 +234,17 @@ void ChannelPage::setSingleHead(bool singleHead) {
 }
 
 void ChannelPage::refresh() {
-    const editor::ChannelPageView view =
-        editor::channelPageView(channel(), editing_.document().texts(), singleHead_);
+    const editor::ChannelPageView view = editor::channelPageView(channel(), singleHead_);
     {
         const QSignalBlocker blocker(channelNumber_);
         channelNumber_->setValue(editing_.state().currentLine);
     }
-    rxFreq_->setText(qText(view.rxFreq));
-    txFreq_->setText(qText(view.txFreq));
+    // A frequency typed and not yet committed (the commit failed) stays in its field.
+    const editor::EditState& state = editing_.state();
+    const std::string* typedRx = state.typedInto(Column::RxFreq, state.currentLine);
+    const std::string* typedTx = state.typedInto(Column::TxFreq, state.currentLine);
+    rxFreq_->setText(qText(typedRx != nullptr ? *typedRx : view.rxFreq));
+    txFreq_->setText(qText(typedTx != nullptr ? *typedTx : view.txFreq));
     alias_->setText(qText(view.alias));
     txFreq_->setEnabled(view.channel);
     alias_->setEnabled(view.channel);
@@ -298,13 +316,13 @@ void ChannelPage::commitAndRefresh() {
     refresh();
 }
 
-void ChannelPage::fillLists(const model::ValueTexts& texts) {
+void ChannelPage::fillLists(const words::ValueWords& words) {
     for (std::size_t i = 0; i < kListCount; ++i) {
         QComboBox* box = lists_[i];
         const QSignalBlocker blocker(box);
         const int selected = box->currentIndex();
         box->clear();
-        for (const std::string& item : editor::pageListItems(kLists[i], texts)) {
+        for (const std::string& item : listItems(kLists[i], words)) {
             box->addItem(qText(item));
         }
         box->setCurrentIndex(selected);

@@ -12,6 +12,7 @@
 #include "app/document/document_view.h"
 #include "app/language/caption_table.h"
 #include "editor/channel_page_rules.h"
+#include "words/value_words.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +29,7 @@ class ChannelPage : public QWidget, public DocumentView {
 public:
     explicit ChannelPage(ChannelEditing& editing, QWidget* parent = nullptr);
 
-    void applyLanguage(const model::LanguagePack& pack) override;
+    void applyLanguage(const words::LanguagePack& pack) override;
     void showDocument() override;
 
     // The channel number set by the program (the grid, New): the page leaves the channel
@@ -68,7 +69,7 @@ private:
     void commitAndRefresh();
     // A list or a box changed the channel: one step.
     void finishChange();
-    void fillLists(const model::ValueTexts& texts);
+    void fillLists(const words::ValueWords& words);
     model::Channel& channel();
 
     ChannelEditing& editing_;

@@ -88,7 +88,7 @@ void ChannelTableCommands::setForSelected() {
         return;
     }
     const editor::ChangesOutcome outcome =
-        editor::applyChannelChanges(document.codeplug(), rows, dialog.changes(), document.texts());
+        editor::applyChannelChanges(document.codeplug(), rows, dialog.changes());
     if (!outcome.refused.empty()) {
         reportRefusal(outcome);
         return;

@@ -11,6 +11,7 @@
 #include "app/language/pack_text.h"
 #include "editor/channel_rows.h"
 #include "model/text_ids.h"
+#include "words/channel_clipboard.h"
 
 namespace hm3300::app {
 
@@ -37,12 +38,12 @@ void RowCommands::finish() {
 }
 
 void RowCommands::copyToClipboard(const std::vector<int>& rows) {
-    const std::vector<model::Channel> copied =
-        editor::copyRows(editing_.document().codeplug().channels, rows);
+    const Document& document = editing_.document();
+    const std::vector<model::Channel> copied = editor::copyRows(document.codeplug().channels, rows);
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(kChannelsMimeType),
-                  QByteArray::fromStdString(editor::channelsText(copied)));
-    data->setText(QString::fromStdString(editor::visibleColumnsText(copied)));
+                  QByteArray::fromStdString(words::channelsText(copied, document.words())));
+    data->setText(QString::fromStdString(words::visibleColumnsText(copied, document.words())));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -69,7 +70,8 @@ void RowCommands::paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QString type = QString::fromLatin1(kChannelsMimeType);
     const auto pasted = data != nullptr && data->hasFormat(type)
-                            ? editor::parseChannelsText(data->data(type).toStdString())
+                            ? words::parseChannelsText(data->data(type).toStdString(),
+                                                       editing_.document().vocabulary())
                             : std::nullopt;
     if (!pasted) {
         confirm_.showWarning(model::TextId::NothingToPaste, {});
@@ -77,8 +79,7 @@ void RowCommands::paste() {
     }
     Document& document = editing_.document();
     const int first = editing_.state().currentLine;
-    const int count =
-        editor::pasteRows(document.codeplug().channels, first, *pasted, document.texts());
+    const int count = editor::pasteRows(document.codeplug().channels, first, *pasted);
     finish();
     grid_.selectRows(first, count);
 }

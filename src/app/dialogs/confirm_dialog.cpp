@@ -8,8 +8,8 @@
 #include "app/document/document.h"
 #include "app/language/pack_text.h"
 #include "editor/confirm_actions.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -27,7 +27,7 @@ ConfirmDialog::ConfirmDialog(Document& document, QWidget* parent)
       document_(document) {
     setObjectName(QStringLiteral("ConfirmDialog"));
     // Each message sets its caption; until the first, the one no pack replaces.
-    setWindowTitle(packText(model::LanguagePack::builtin(), model::TextId::WarningCaption));
+    setWindowTitle(packText(words::LanguagePack::builtin(), model::TextId::WarningCaption));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
@@ -56,7 +56,7 @@ ConfirmDialog::ConfirmDialog(Document& document, QWidget* parent)
 
     connect(okButton_, &QPushButton::clicked, this, &ConfirmDialog::confirmOk);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    applyLanguage(model::LanguagePack::builtin());
+    applyLanguage(words::LanguagePack::builtin());
 }
 
 bool ConfirmDialog::showMessage(const QString& caption, const QString& text,
@@ -76,12 +76,12 @@ bool ConfirmDialog::showMessage(const QString& caption, const QString& text,
 }
 
 void ConfirmDialog::showWarning(int textId, const QString& detail) {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     showMessage(warningCaption(pack), packText(pack, textId), editor::PendingCommand::MessageOnly,
                 detail);
 }
 
-void ConfirmDialog::applyLanguage(const model::LanguagePack& pack) {
+void ConfirmDialog::applyLanguage(const words::LanguagePack& pack) {
     okButton_->setText(packText(pack, 7));
     cancelButton_->setText(packText(pack, 8));
     detail_->setAccessibleName(packText(pack, model::TextId::DetailsName));

@@ -12,7 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -42,7 +42,7 @@ public:
     editor::PendingCommand pendingCommand() const { return pendingCommand_; }
 
     // OK and Cancel take texts 7 and 8.
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
 
     QLabel* textLabel() const { return label_; }
     // Hidden when the message has no detail.

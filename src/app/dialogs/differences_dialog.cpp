@@ -10,6 +10,7 @@
 #include "app/shell/command_host.h"
 #include "codec/write_check.h"
 #include "model/text_ids.h"
+#include "words/message_text.h"
 
 namespace hm3300::app {
 
@@ -51,7 +52,7 @@ DifferencesDialog::DifferencesDialog(CommandHost& host)
 }
 
 void DifferencesDialog::showDifferences(std::vector<compare::Difference> differences,
-                                        const Captions& captions, const model::LanguagePack& pack,
+                                        const Captions& captions, const words::LanguagePack& pack,
                                         std::function<void()> beforeShowing) {
     // An option is named as its control's caption names it.
     const compare::OptionNames optionNames = [this](model::Option option) {
@@ -68,8 +69,9 @@ void DifferencesDialog::showDifferences(std::vector<compare::Difference> differe
     table_->setRowCount(static_cast<int>(differences.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const compare::Difference& difference = differences[static_cast<std::size_t>(row)];
-        table_->setItem(row, 0, cell(compare::placeOf(difference, optionNames).in(pack)));
-        table_->setItem(row, 1, cell(compare::fieldOf(difference).in(pack)));
+        table_->setItem(row, 0,
+                        cell(words::textOf(compare::placeOf(difference, optionNames), pack)));
+        table_->setItem(row, 1, cell(words::textOf(compare::fieldOf(difference), pack)));
         table_->setItem(row, 2, cell(compare::valueWords(difference, difference.left, pack)));
         table_->setItem(row, 3, cell(compare::valueWords(difference, difference.right, pack)));
     }

@@ -15,7 +15,7 @@
 class QLabel;
 class QTableWidget;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -41,7 +41,7 @@ public:
     // Shows `differences` modally in the language of `pack`. A place double-clicked is
     // shown once `beforeShowing` has run (the dialogs under this one closing).
     void showDifferences(std::vector<compare::Difference> differences, const Captions& captions,
-                         const model::LanguagePack& pack, std::function<void()> beforeShowing = {});
+                         const words::LanguagePack& pack, std::function<void()> beforeShowing = {});
 
     QLabel* headline() const { return headline_; }
     QTableWidget* table() const { return table_; }

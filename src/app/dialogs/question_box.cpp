@@ -7,7 +7,7 @@
 
 namespace hm3300::app {
 
-QMessageBox::StandardButton askQuestion(QWidget* parent, const model::LanguagePack& pack,
+QMessageBox::StandardButton askQuestion(QWidget* parent, const words::LanguagePack& pack,
                                         const QString& text, QuestionAnswer first,
                                         QuestionAnswer second) {
     QMessageBox question(QMessageBox::Question, captionText(pack, model::TextId::ConfirmTitle),
@@ -22,7 +22,7 @@ QMessageBox::StandardButton askQuestion(QWidget* parent, const model::LanguagePa
     return pressed == first.button || pressed == second.button ? pressed : QMessageBox::Cancel;
 }
 
-void showWarningBox(QWidget* parent, const model::LanguagePack& pack, const QString& text) {
+void showWarningBox(QWidget* parent, const words::LanguagePack& pack, const QString& text) {
     QMessageBox::warning(parent, warningCaption(pack), text);
 }
 

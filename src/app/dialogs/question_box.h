@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -18,12 +18,12 @@ struct QuestionAnswer {
 
 // Asks `text` under the confirmation caption; `first` is the default answer, Escape and
 // closing the box cancel. Returns the button of the answer, or QMessageBox::Cancel.
-QMessageBox::StandardButton askQuestion(QWidget* parent, const model::LanguagePack& pack,
+QMessageBox::StandardButton askQuestion(QWidget* parent, const words::LanguagePack& pack,
                                         const QString& text, QuestionAnswer first,
                                         QuestionAnswer second);
 
 // A warning under the caption WarnTitle: a file or the help could not be used. `text` is in
 // the language of `pack` already.
-void showWarningBox(QWidget* parent, const model::LanguagePack& pack, const QString& text);
+void showWarningBox(QWidget* parent, const words::LanguagePack& pack, const QString& text);
 
 }  // namespace hm3300::app

@@ -16,14 +16,15 @@ void Document::replaceCodeplug(model::Codeplug codeplug) {
     emit replaced();
 }
 
-void Document::setLanguage(model::Language language, model::LanguagePack pack) {
+void Document::setLanguage(words::Language language, words::LanguagePack pack) {
     language_ = language;
     pack_ = std::move(pack);
-    texts_ = model::ValueTexts::fromPack(pack_);
-    codeplug_.channels.convertValueTexts(texts_);
-    history_.rewriteChannels(
-        [this](model::Channel& channel) { channel.convertValueTexts(texts_); });
+    words_ = words::ValueWords::of(pack_);
     emit languageChanged();
+}
+
+void Document::learnPack(words::Language language, const words::LanguagePack& pack) {
+    vocabulary_.add(language, pack);
 }
 
 void Document::finishStep() {

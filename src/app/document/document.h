@@ -16,8 +16,9 @@
 
 #include "editor/edit_history.h"
 #include "model/codeplug.h"
-#include "model/language_pack.h"
-#include "model/value_texts.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
+#include "words/vocabulary.h"
 
 class QTimer;
 
@@ -34,13 +35,18 @@ public:
     model::RadioSettings& settings() { return codeplug_.settings; }
     const model::RadioSettings& settings() const { return codeplug_.settings; }
 
-    model::Language language() const { return language_; }
-    const model::LanguagePack& pack() const { return pack_; }
-    const model::ValueTexts& texts() const { return texts_; }
+    words::Language language() const { return language_; }
+    const words::LanguagePack& pack() const { return pack_; }
+    // The words of the current language for the channels' values.
+    const words::ValueWords& words() const { return words_; }
+    // The words of every language the program knows, to read pasted channels with.
+    const words::Vocabulary& vocabulary() const { return vocabulary_; }
 
-    // Makes `pack` the current language: its value texts replace the old ones and every
-    // channel cell holding a value word of any language is rewritten, in the history too.
-    void setLanguage(model::Language language, model::LanguagePack pack);
+    // Makes `pack` the current language: the views show the values in its words. The
+    // codeplug and its history stay as they are.
+    void setLanguage(words::Language language, words::LanguagePack pack);
+    // The words of `pack` are words of `language` too (a pack beside the program).
+    void learnPack(words::Language language, const words::LanguagePack& pack);
 
     // After New, Open or a radio read replaced the codeplug: every view shows it anew.
     void notifyReplaced() { emit replaced(); }
@@ -82,9 +88,10 @@ signals:
 
 private:
     model::Codeplug codeplug_;
-    model::Language language_ = model::Language::Chinese;
-    model::LanguagePack pack_;
-    model::ValueTexts texts_;
+    words::Language language_ = words::Language::Chinese;
+    words::LanguagePack pack_;
+    words::ValueWords words_;
+    words::Vocabulary vocabulary_;
     editor::EditHistory history_;
     QTimer* stepTimer_;
     bool grouping_ = false;

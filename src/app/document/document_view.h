@@ -1,7 +1,7 @@
 #pragma once
 // A page or dialog that shows part of the document and follows the language.
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -13,7 +13,7 @@ public:
 
     // Relabels every control from `pack`; lists built from pack texts are rebuilt keeping
     // their selected index.
-    virtual void applyLanguage(const model::LanguagePack& pack) = 0;
+    virtual void applyLanguage(const words::LanguagePack& pack) = 0;
 
     // Shows the document anew after New, Open, a radio read, Undo and Redo. List positions
     // are set without running the rules that an operator's choice runs, and every control

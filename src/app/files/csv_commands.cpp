@@ -8,10 +8,10 @@
 #include "app/shell/main_menu.h"
 #include "csv/channel_csv.h"
 #include "file/file_io.h"
-#include "model/language_pack.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -21,12 +21,12 @@ const QString kCsvExtension = QStringLiteral(".csv");
 
 // The dialogs' filter of CSV files reads the same in every language.
 QString csvFilter() {
-    return packText(model::LanguagePack::builtin(), model::TextId::CsvFilter);
+    return packText(words::LanguagePack::builtin(), model::TextId::CsvFilter);
 }
 
 // Rows whose Location is no channel 1-128 are typical of the lists other radios' programmers
 // export: the operator may have them put into the free channels instead.
-QMessageBox::StandardButton askToRenumber(QWidget* parent, const model::LanguagePack& pack,
+QMessageBox::StandardButton askToRenumber(QWidget* parent, const words::LanguagePack& pack,
                                           int rows) {
     return askQuestion(parent, pack, packText(pack, model::TextId::RenumberOffer).arg(rows),
                        {QMessageBox::Yes, model::TextId::RenumberRows},
@@ -72,8 +72,7 @@ void CsvCommands::importCsv() {
     const auto import = [&](csv::Placement placement) {
         imported = document_.codeplug();
         result = {};
-        const auto error =
-            csv::importChannelsCsv(bytes, imported, document_.texts(), result, placement);
+        const auto error = csv::importChannelsCsv(bytes, imported, result, placement);
         if (error) {
             showWarning(
                 {model::TextId::AboutThing, {model::quotedText(localPath), error->message}});
@@ -108,9 +107,8 @@ void CsvCommands::exportCsv() {
     if (path.isEmpty()) {
         return;
     }
-    if (const auto error =
-            file::replaceFile(places::localPath(path),
-                              csv::exportChannelsCsv(document_.codeplug(), document_.texts()))) {
+    if (const auto error = file::replaceFile(places::localPath(path),
+                                             csv::exportChannelsCsv(document_.codeplug()))) {
         showWarning(*error);
     }
 }

@@ -38,7 +38,7 @@ CsvImportReport::CsvImportReport(QWidget* parent)
 }
 
 bool CsvImportReport::confirm(const QString& fileName, const csv::CsvImport& result,
-                              const model::LanguagePack& pack) {
+                              const words::LanguagePack& pack) {
     setWindowTitle(warningCaption(pack));
     headline_->setText(packText(pack, model::TextId::CsvRowsReported) + QLatin1Char('\n') +
                        QDir::toNativeSeparators(fileName));

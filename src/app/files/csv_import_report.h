@@ -11,7 +11,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -26,7 +26,7 @@ public:
     // Shows the reports of `result`, an import of the file `fileName`, in the language of
     // `pack`, modally. Returns whether the operator chose to import.
     bool confirm(const QString& fileName, const csv::CsvImport& result,
-                 const model::LanguagePack& pack);
+                 const words::LanguagePack& pack);
 
     QLabel* counts() const { return counts_; }
     QListWidget* rows() const { return rows_; }

@@ -16,9 +16,9 @@
 #include "app/shell/main_menu.h"
 #include "compare/codeplug_compare.h"
 #include "editor/confirm_actions.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -28,7 +28,7 @@ const QString kExtension = QStringLiteral(".p46");
 
 // The dialogs' filter of codeplug files reads the same in every language.
 QString fileFilter() {
-    return packText(model::LanguagePack::builtin(), model::TextId::CodeplugFilter);
+    return packText(words::LanguagePack::builtin(), model::TextId::CodeplugFilter);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ bool FileCommands::askToSaveChanges() {
     if (!document_.isModified()) {
         return true;
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     switch (askQuestion(host_.dialogParent(), pack, packText(pack, model::TextId::UnsavedChanges),
                         {QMessageBox::Save, model::TextId::SaveChanges},
                         {QMessageBox::Discard, model::TextId::DiscardChanges})) {
@@ -77,7 +77,7 @@ void FileCommands::newFile() {
         }
         return;
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     host_.message().showMessage(captionText(pack, model::TextId::ConfirmTitle),
                                 packText(pack, model::TextId::ConfirmText),
                                 editor::PendingCommand::NewCodeplug);
@@ -116,7 +116,7 @@ std::optional<file::ReadError> FileCommands::readIntoDocument(const QString& pat
     document_.finishStep();
     std::vector<file::ReadNotice> notices;
     auto error = file::openCodeplug(places::localPath(path), document_.codeplug(),
-                                    document_.texts(), notices);
+                                    document_.vocabulary(), notices);
     if (!error) {
         host_.showBandCaption();
         document_.notifyReplaced();
@@ -181,14 +181,14 @@ void FileCommands::compareWithFile() {
     model::Codeplug other = document_.codeplug();
     std::vector<file::ReadNotice> notices;
     if (const auto error =
-            file::openCodeplug(places::localPath(path), other, document_.texts(), notices)) {
+            file::openCodeplug(places::localPath(path), other, document_.vocabulary(), notices)) {
         reportOpenError(path, *error);
         return;
     }
     if (differences_ == nullptr) {
         differences_ = new DifferencesDialog(host_);
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     const QString name = QFileInfo(path).fileName();
     std::vector<compare::Difference> differences =
         compare::compareCodeplugs(document_.codeplug(), other);
@@ -209,7 +209,7 @@ bool FileCommands::offerRecovery() {
     if (!kept.isValid()) {
         return false;
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     QMessageBox question(
         QMessageBox::Question, captionText(pack, model::TextId::ConfirmTitle),
         messageText({model::TextId::RecoveryOffer,

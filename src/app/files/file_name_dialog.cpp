@@ -45,7 +45,7 @@ void replaceDialog(FileNameDialog& dialog, FileNameDialog replacement) {
     }
 }
 
-QString chooseSaveName(QWidget* parent, ConfirmDialog& message, const model::LanguagePack& pack,
+QString chooseSaveName(QWidget* parent, ConfirmDialog& message, const words::LanguagePack& pack,
                        const FileNameDialog& dialog, const QString& proposed,
                        const QString& extension) {
     const QString chosen = dialog(parent, proposed);

@@ -9,7 +9,7 @@
 class QAction;
 class QWidget;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -35,7 +35,7 @@ void replaceDialog(FileNameDialog& dialog, FileNameDialog replacement);
 // Save and Export CSV: asks with `dialog` for a file name, proposing `proposed`, adds
 // `extension` to a name without one and asks with `message` before a file is replaced.
 // Empty when the operator cancels either question.
-QString chooseSaveName(QWidget* parent, ConfirmDialog& message, const model::LanguagePack& pack,
+QString chooseSaveName(QWidget* parent, ConfirmDialog& message, const words::LanguagePack& pack,
                        const FileNameDialog& dialog, const QString& proposed,
                        const QString& extension);
 

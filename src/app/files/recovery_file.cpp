@@ -15,7 +15,7 @@ QString recoveryFilePath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/unsaved.p46");
 }
 
-bool keepRecoveryFile(const model::Codeplug& codeplug, const model::LanguagePack& pack) {
+bool keepRecoveryFile(const model::Codeplug& codeplug, const words::LanguagePack& pack) {
     const QString path = recoveryFilePath();
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) {
         return false;

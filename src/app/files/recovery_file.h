@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "model/codeplug.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -15,7 +15,7 @@ namespace hm3300::app {
 QString recoveryFilePath();
 
 // Saves `codeplug` there; false when it cannot be kept.
-bool keepRecoveryFile(const model::Codeplug& codeplug, const model::LanguagePack& pack);
+bool keepRecoveryFile(const model::Codeplug& codeplug, const words::LanguagePack& pack);
 
 // When the kept changes were saved; invalid when there are none.
 QDateTime recoveryFileTime();

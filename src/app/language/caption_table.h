@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -39,7 +39,7 @@ public:
 
     QLabel* label(int id) { return add(id, new QLabel); }
 
-    void apply(const model::LanguagePack& pack) const;
+    void apply(const words::LanguagePack& pack) const;
 
 private:
     struct Place {

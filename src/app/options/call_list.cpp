@@ -76,7 +76,7 @@ CallList::CallList(model::RadioSettings& settings, QWidget* parent)
     showDocument();
 }
 
-void CallList::applyLanguage(const model::LanguagePack& pack) {
+void CallList::applyLanguage(const words::LanguagePack& pack) {
     words_ = pack;
     for (int row = 1; row < kRows; ++row) {
         nameEntry(row);

@@ -13,8 +13,8 @@
 #include <QTableWidget>
 
 #include "app/widgets/filtered_line_edit.h"
-#include "model/language_pack.h"
 #include "model/radio_settings.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -31,7 +31,7 @@ public:
     // Shows the document's entries; an open editor is closed, since its text is stale.
     void showDocument();
     // The names a screen reader hears, in the language of `pack`.
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
     void hideCallEditor();
     // Enter in the editor or a PTT ID code: close the editor and return to the list.
     void returnFromEditor();
@@ -48,7 +48,7 @@ private:
     bool entryChosen() const { return callRow_ >= 1; }
 
     model::RadioSettings& settings_;
-    model::LanguagePack words_ = model::LanguagePack::builtin();
+    words::LanguagePack words_ = words::LanguagePack::builtin();
     FilteredLineEdit* callEditor_;
     // The row of the entry being edited (`CallCell`; only the code column is edited). Row 0
     // is the header, so 0 means none yet.

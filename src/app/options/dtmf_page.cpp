@@ -137,7 +137,7 @@ QWidget* DtmfPage::buildParameterPage() {
     return page;
 }
 
-void DtmfPage::applyLanguage(const model::LanguagePack& pack) {
+void DtmfPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
     binding_->applyLanguage(pack);
     callList_->applyLanguage(pack);

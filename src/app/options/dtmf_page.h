@@ -23,7 +23,7 @@ class DtmfPage : public QWidget, public DocumentView {
 public:
     explicit DtmfPage(Document& document, QWidget* parent = nullptr);
 
-    void applyLanguage(const model::LanguagePack& pack) override;
+    void applyLanguage(const words::LanguagePack& pack) override;
     void showDocument() override;
 
     // Hides the call list editor, as New and the programming dialog do.

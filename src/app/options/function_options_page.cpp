@@ -80,7 +80,7 @@ void FunctionOptionsPage::buildBasicGroup() {
     connect(monitor, &QComboBox::activated, this, &FunctionOptionsPage::bandCaptionRequested);
 }
 
-void FunctionOptionsPage::applyLanguage(const model::LanguagePack& pack) {
+void FunctionOptionsPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
     binding_->applyLanguage(pack);
 }

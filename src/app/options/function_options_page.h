@@ -20,7 +20,7 @@ class FunctionOptionsPage : public QWidget, public DocumentView {
 public:
     explicit FunctionOptionsPage(Document& document, QWidget* parent = nullptr);
 
-    void applyLanguage(const model::LanguagePack& pack) override;
+    void applyLanguage(const words::LanguagePack& pack) override;
     void showDocument() override;
 
     // Single-head mode hides the VOX options; the page hides them again whenever it is shown.

@@ -7,8 +7,8 @@
 
 #include "app/document/document.h"
 #include "app/language/pack_text.h"
-#include "model/choice_items.h"
-#include "model/language_pack.h"
+#include "words/choice_items.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -49,7 +49,7 @@ constexpr std::array<std::pair<Option, int>, 11> kDescriptions{{
 // The lists as the program shows them before any language pack is loaded: the built-in
 // simplified-Chinese texts, except that the time-out list starts with "OFF".
 std::vector<std::string> builtinItems(Option option) {
-    std::vector<std::string> items = model::choiceItems(option, model::LanguagePack::builtin());
+    std::vector<std::string> items = words::choiceItems(option, words::LanguagePack::builtin());
     if (option == Option::TOT && !items.empty()) {
         items.front() = "OFF";
     }
@@ -119,10 +119,10 @@ void OptionBinding::show(Option option) {
     }
 }
 
-void OptionBinding::applyLanguage(const model::LanguagePack& pack) {
+void OptionBinding::applyLanguage(const words::LanguagePack& pack) {
     for (const Row& row : rows_) {
         if (auto* box = qobject_cast<QComboBox*>(row.control)) {
-            fillItems(box, model::choiceItems(row.option, pack));
+            fillItems(box, words::choiceItems(row.option, pack));
         }
         for (const auto& [option, description] : kDescriptions) {
             if (option == row.option) {

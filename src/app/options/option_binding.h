@@ -16,7 +16,7 @@
 class QCheckBox;
 class QComboBox;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -49,7 +49,7 @@ public:
 
     // Rebuilds every list in the language of `pack`, keeping each selected index; the
     // controls whose captions are abbreviations get a description in that language.
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
 
 private:
     struct Row {

@@ -99,7 +99,7 @@ QWidget* OtherFunctionsPage::buildPasswordRow() {
     return row;
 }
 
-void OtherFunctionsPage::applyLanguage(const model::LanguagePack& pack) {
+void OtherFunctionsPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
     // Each list is described with its box, since both boxes label theirs alike.
     for (BandListId id : model::kBandListIds) {

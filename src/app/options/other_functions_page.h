@@ -23,7 +23,7 @@ class OtherFunctionsPage : public QWidget, public DocumentView {
 public:
     explicit OtherFunctionsPage(Document& document, QWidget* parent = nullptr);
 
-    void applyLanguage(const model::LanguagePack& pack) override;
+    void applyLanguage(const words::LanguagePack& pack) override;
     void showDocument() override;
 
 signals:

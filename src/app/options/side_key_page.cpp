@@ -19,7 +19,7 @@ SideKeyPage::SideKeyPage(Document& document, QWidget* parent)
     placeGroupOnPage(this, group, 260);
 }
 
-void SideKeyPage::applyLanguage(const model::LanguagePack& pack) {
+void SideKeyPage::applyLanguage(const words::LanguagePack& pack) {
     captions_.apply(pack);
     binding_->applyLanguage(pack);
 }

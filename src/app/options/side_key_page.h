@@ -17,7 +17,7 @@ class SideKeyPage : public QWidget, public DocumentView {
 public:
     explicit SideKeyPage(Document& document, QWidget* parent = nullptr);
 
-    void applyLanguage(const model::LanguagePack& pack) override;
+    void applyLanguage(const words::LanguagePack& pack) override;
     void showDocument() override;
 
 private:

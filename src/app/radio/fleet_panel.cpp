@@ -7,8 +7,8 @@
 #include "app/language/pack_text.h"
 #include "app/widgets/filtered_line_edit.h"
 #include "fleet/own_id_sequence.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -29,7 +29,7 @@ std::optional<fleet::OwnIdSequence> sequenceFrom(const QString& text) {
 
 FleetPanel::FleetPanel(QWidget* parent)
     : QWidget(parent),
-      pack_(&model::LanguagePack::builtin()),
+      pack_(&words::LanguagePack::builtin()),
       severalRadios_(new QCheckBox),
       nextOwnIdLabel_(new QLabel),
       nextOwnId_(new FilteredLineEdit(kOwnIdRule)),
@@ -73,7 +73,7 @@ void FleetPanel::restart(const model::Codeplug& document) {
     showState();
 }
 
-void FleetPanel::applyLanguage(const model::LanguagePack& pack) {
+void FleetPanel::applyLanguage(const words::LanguagePack& pack) {
     pack_ = &pack;
     severalRadios_->setText(packText(pack, TextId::ProgramSeveral));
     nextOwnIdLabel_->setText(packText(pack, TextId::NextOwnId));

@@ -15,7 +15,7 @@
 class QCheckBox;
 class QLabel;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -32,7 +32,7 @@ public:
     // A new showing of the dialog: nothing counted yet; an empty ID field starts from the
     // document's own ID when that is a number.
     void restart(const model::Codeplug& document);
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
 
     bool isOn() const;
     // The identity the next radio gets; empty, with the panel saying what is missing, when
@@ -53,7 +53,7 @@ private:
     void showState();
     void prompt(model::Message message);
 
-    const model::LanguagePack* pack_ = nullptr;
+    const words::LanguagePack* pack_ = nullptr;
     int written_ = 0;
     int failed_ = 0;
     model::Message prompt_;

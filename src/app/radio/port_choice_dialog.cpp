@@ -26,7 +26,7 @@ constexpr int kAdviceRole = Qt::UserRole;
 
 }  // namespace
 
-PortChoiceDialog::PortChoiceDialog(const QString& currentDevice, const model::LanguagePack& pack,
+PortChoiceDialog::PortChoiceDialog(const QString& currentDevice, const words::LanguagePack& pack,
                                    QWidget* parent)
     : QDialog(parent),
       portList_(new QTreeWidget),
@@ -83,7 +83,7 @@ PortChoiceDialog::PortChoiceDialog(const QString& currentDevice, const model::La
 
 // The current device comes first when the system does not list it, so that the operator sees
 // at once whether it can be opened.
-void PortChoiceDialog::fillPortList(const QString& currentDevice, const model::LanguagePack& pack) {
+void PortChoiceDialog::fillPortList(const QString& currentDevice, const words::LanguagePack& pack) {
     std::vector<port::PortDescription> ports = port::availablePorts();
     const bool listed = std::any_of(ports.begin(), ports.end(),
                                     [&](const auto& port) { return port.device == currentDevice; });

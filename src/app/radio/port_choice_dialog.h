@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -23,7 +23,7 @@ class PortChoiceDialog : public QDialog {
     Q_OBJECT
 
 public:
-    PortChoiceDialog(const QString& currentDevice, const model::LanguagePack& pack,
+    PortChoiceDialog(const QString& currentDevice, const words::LanguagePack& pack,
                      QWidget* parent);
 
     // The device named when the dialog was accepted.
@@ -34,7 +34,7 @@ public:
     QPlainTextEdit* advice() const { return advice_; }
 
 private:
-    void fillPortList(const QString& currentDevice, const model::LanguagePack& pack);
+    void fillPortList(const QString& currentDevice, const words::LanguagePack& pack);
     void showAdvice(const QTreeWidgetItem* item);
 
     QTreeWidget* portList_;

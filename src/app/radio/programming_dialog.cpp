@@ -27,10 +27,10 @@
 #include "fleet/radio_identity.h"
 #include "link/link_trace.h"
 #include "logbook/programming_log.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
 #include "places/local_path.h"
 #include "places/user_folders.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -60,7 +60,7 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document,
       document_(document),
       ports_(std::move(ports)),
       waiter_(std::move(waiter)),
-      session_(*ports_, *waiter_, document_.codeplug(), document_.texts()),
+      session_(*ports_, *waiter_, document_.codeplug()),
       progressBar_(new QProgressBar),
       verify_(new QCheckBox),
       startButton_(new QPushButton),
@@ -127,8 +127,8 @@ ProgrammingDialog::ProgrammingDialog(CommandHost& host, Document& document,
     });
     connect(&document_, &Document::languageChanged, this, &ProgrammingDialog::applyLanguage);
     // The built-in texts until the first language is applied.
-    closeButton_->setText(packText(model::LanguagePack::builtin(), 2));
-    verify_->setText(packText(model::LanguagePack::builtin(), model::TextId::VerifyAfterWriting));
+    closeButton_->setText(packText(words::LanguagePack::builtin(), 2));
+    verify_->setText(packText(words::LanguagePack::builtin(), model::TextId::VerifyAfterWriting));
 }
 
 ProgrammingDialog::~ProgrammingDialog() = default;
@@ -203,7 +203,7 @@ void ProgrammingDialog::showProgress(int value, int maximum) {
 }
 
 void ProgrammingDialog::showPhase(bool verifying) {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     verifyingShown_ = verifying;
     // The gauge is named by the run it shows.
     progressBar_->setAccessibleName(
@@ -346,7 +346,7 @@ void ProgrammingDialog::announceOutcome(bool succeeded) {
 // The first line says what failed, the next what the radio holds now, then the run's
 // warnings and where its trace is.
 void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QString& tracePath) {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     QStringList detail;
     if (outcome.failure != link::RunFailure::NotForThisRadio) {
         detail.append(messageText(outcome.description, pack));
@@ -372,7 +372,7 @@ void ProgrammingDialog::reportFailure(const link::RunOutcome& outcome, const QSt
 
 // A run that ended well may still have something to say: a radio that reports no bands.
 void ProgrammingDialog::reportWarnings(const link::RunOutcome& outcome) {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     QStringList warnings;
     for (const model::Message& warning : outcome.warnings) {
         warnings.append(messageText(warning, pack));

@@ -11,8 +11,8 @@
 
 #include "app/language/pack_text.h"
 #include "logbook/programming_log.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -53,7 +53,7 @@ constexpr std::array<std::pair<std::string_view, int>, 8> kWords{{
     {logbook::Result::Failed, TextId::FailedResult},
 }};
 
-QString shown(const std::string& text, const model::LanguagePack& pack) {
+QString shown(const std::string& text, const words::LanguagePack& pack) {
     for (const auto& [word, textId] : kWords) {
         if (text == word) {
             return packText(pack, textId);
@@ -93,7 +93,7 @@ ProgrammingLogDialog::ProgrammingLogDialog(QWidget* parent)
 }
 
 void ProgrammingLogDialog::showLog(const logbook::ProgrammingLog& log,
-                                   const model::LanguagePack& pack) {
+                                   const words::LanguagePack& pack) {
     setWindowTitle(captionText(pack, TextId::ProgrammingLogItem));
     openFolder_->setText(packText(pack, TextId::OpenLogFolder));
     table_->setAccessibleName(packText(pack, TextId::LogRecordsName));
@@ -129,7 +129,7 @@ void ProgrammingLogDialog::showLog(const logbook::ProgrammingLog& log,
     exec();
 }
 
-void ProgrammingLogDialog::showHeaders(const model::LanguagePack& pack) {
+void ProgrammingLogDialog::showHeaders(const words::LanguagePack& pack) {
     QStringList headings;
     for (const Column& column : kColumns) {
         headings << packText(pack, column.heading);

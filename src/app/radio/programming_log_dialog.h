@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 namespace hm3300::logbook {
@@ -26,7 +26,7 @@ public:
     explicit ProgrammingLogDialog(QWidget* parent = nullptr);
 
     // Reads `log` and shows its records modally in the words of `pack`.
-    void showLog(const logbook::ProgrammingLog& log, const model::LanguagePack& pack);
+    void showLog(const logbook::ProgrammingLog& log, const words::LanguagePack& pack);
 
     QTableWidget* table() const { return table_; }
     QLabel* note() const { return note_; }
@@ -36,7 +36,7 @@ signals:
     void openFolderRequested();
 
 private:
-    void showHeaders(const model::LanguagePack& pack);
+    void showHeaders(const words::LanguagePack& pack);
 
     QTableWidget* table_;
     QLabel* note_;

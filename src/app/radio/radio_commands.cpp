@@ -151,7 +151,7 @@ void RadioCommands::showRadioDifferences(link::RunMode mode, const link::RunOutc
     if (differences_ == nullptr) {
         differences_ = new DifferencesDialog(host_);
     }
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     DifferencesDialog::Captions captions;
     if (mode == link::RunMode::Write) {
         QStringList headline{messageText(outcome.description, pack)};
@@ -178,7 +178,7 @@ void RadioCommands::showRadioDifferences(link::RunMode mode, const link::RunOutc
 QString RadioCommands::keepReadBackup() {
     const places::BackupResult backup =
         places::saveBackup(document_.codeplug(), document_.pack(), QDateTime::currentDateTime());
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     return backup.ok() ? packText(pack, model::TextId::BackupSaved) + QLatin1Char(' ') +
                              QDir::toNativeSeparators(backup.path)
                        : packText(pack, model::TextId::BackupFailed) + QLatin1Char(' ') +

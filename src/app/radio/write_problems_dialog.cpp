@@ -36,7 +36,7 @@ WriteProblemsDialog::WriteProblemsDialog(QWidget* parent)
 }
 
 void WriteProblemsDialog::showProblems(std::vector<codec::WriteProblem> problems,
-                                       const model::LanguagePack& pack,
+                                       const words::LanguagePack& pack,
                                        const FieldCaption& fieldCaption, ShowProblem showProblem) {
     setWindowTitle(warningCaption(pack));
     list_->setAccessibleName(packText(pack, model::TextId::ProblemListName));

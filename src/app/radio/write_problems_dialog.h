@@ -12,7 +12,7 @@
 class QLabel;
 class QListWidget;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -29,7 +29,7 @@ public:
 
     // Lists `problems` in the language of `pack`, each field named by `fieldCaption`, and
     // shows the dialog modally; `showProblem` gets the problem double-clicked.
-    void showProblems(std::vector<codec::WriteProblem> problems, const model::LanguagePack& pack,
+    void showProblems(std::vector<codec::WriteProblem> problems, const words::LanguagePack& pack,
                       const FieldCaption& fieldCaption, ShowProblem showProblem);
 
     QLabel* headline() const { return headline_; }

@@ -5,7 +5,7 @@
 
 #include "app/dialogs/dialog_pictures.h"
 #include "app/language/pack_text.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -31,10 +31,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // The built-in texts until a pack relabels the box.
-    applyLanguage(model::LanguagePack::builtin());
+    applyLanguage(words::LanguagePack::builtin());
 }
 
-void AboutDialog::applyLanguage(const model::LanguagePack& pack) {
+void AboutDialog::applyLanguage(const words::LanguagePack& pack) {
     setWindowTitle(captionText(pack, 1) + QStringLiteral("..."));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         lines_[i]->setText(packText(pack, 3 + static_cast<int>(i)));

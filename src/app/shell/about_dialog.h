@@ -8,7 +8,7 @@
 class QLabel;
 class QPushButton;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -21,7 +21,7 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
     // Caption: text 1 without its accelerator, then "..."; lines: texts 3-6; OK: text 2.
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
 
     QPushButton* okButton() const { return okButton_; }
 

@@ -172,7 +172,7 @@ AppSettings AppSettings::load(const QString& folder, std::vector<model::Message>
     settings.fastLink = readInt(file, kFastLinkKey, 0) == 1;
     settings.verifyAfterWrite = readInt(file, kVerifyKey, 1) != 0;
     settings.language =
-        model::languageFromPackName(file.value(kLanguageKey).toString().toStdString());
+        words::languageFromPackName(file.value(kLanguageKey).toString().toStdString());
     settings.window = readWindow(file);
     settings.windowMaximized = readInt(file, kMaximizedKey, 0) == 1;
     for (const BandListKeys& keys : kBandListKeys) {
@@ -208,7 +208,7 @@ QString AppSettings::save(const QString& folder) const {
     file.setValue(kFastLinkKey, fastLink ? 1 : 0);
     file.setValue(kVerifyKey, verifyAfterWrite ? 1 : 0);
     if (language) {
-        file.setValue(kLanguageKey, QString::fromLatin1(model::packName(*language)));
+        file.setValue(kLanguageKey, QString::fromLatin1(words::packName(*language)));
     }
     if (window) {
         const std::array<int, kWindowKeys.size()> values{window->x(), window->y(), window->width(),

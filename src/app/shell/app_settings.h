@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/band_list.h"
-#include "model/language_pack.h"
 #include "model/message.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -34,7 +34,7 @@ struct AppSettings {
     // check box); in the same section.
     bool verifyAfterWrite = true;
     // The language chosen last, in a section of its own; without it UNWISE.INI decides.
-    std::optional<model::Language> language;
+    std::optional<words::Language> language;
     model::BandLists bands;
     // A band list's "now" index as stored, when it lay beyond the list: it selected nothing,
     // and is written back as it was for as long as it still selects nothing.

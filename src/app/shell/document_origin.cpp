@@ -38,7 +38,7 @@ void DocumentOrigin::showRead(const QString& portPath, QTime time) {
 }
 
 void DocumentOrigin::render() {
-    const model::LanguagePack& pack = document_.pack();
+    const words::LanguagePack& pack = document_.pack();
     switch (kind_) {
         case Kind::New:
             setText(packText(pack, model::TextId::NewCodeplug));

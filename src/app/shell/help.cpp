@@ -8,10 +8,10 @@
 
 namespace hm3300::app {
 
-QString userGuidePath(const QString& programFolder, model::Language language) {
+QString userGuidePath(const QString& programFolder, words::Language language) {
     const QString english = QStringLiteral("user-guide.html");
     const QString chinese = QStringLiteral("user-guide.zh.html");
-    const bool chineseFirst = language != model::Language::English;
+    const bool chineseFirst = language != words::Language::English;
     for (const QString& name :
          chineseFirst ? QStringList{chinese, english} : QStringList{english}) {
         if (QString path = places::findDataFile(programFolder, name); !path.isEmpty()) {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 class QTextBrowser;
 
@@ -14,7 +14,7 @@ namespace hm3300::app {
 
 // The guide in `language` for the program in `programFolder`, the English one when that is
 // missing, or empty when there is none.
-QString userGuidePath(const QString& programFolder, model::Language language);
+QString userGuidePath(const QString& programFolder, words::Language language);
 
 class HelpWindow : public QDialog {
     Q_OBJECT

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "app/language/pack_text.h"
-#include "model/language_pack.h"
 #include "model/text_ids.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -112,7 +112,7 @@ MainMenu::MainMenu(QMainWindow& window) {
     optionsMenu = addMenu(bar, 11);
     portMenu = addMenu(optionsMenu, 22);
     QActionGroup* portGroup = exclusiveGroup(portMenu);
-    const QString portItem = packText(model::LanguagePack::builtin(), model::TextId::PortItem);
+    const QString portItem = packText(words::LanguagePack::builtin(), model::TextId::PortItem);
     for (std::size_t i = 0; i < ports.size(); ++i) {
         ports[i] = portMenu->addAction(portItem.arg(i + 1));
         ports[i]->setCheckable(true);
@@ -162,7 +162,7 @@ MainMenu::MainMenu(QMainWindow& window) {
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     }
-    applyLanguage(model::LanguagePack::builtin());
+    applyLanguage(words::LanguagePack::builtin());
 }
 
 QAction* MainMenu::name(QAction* action, int textId) {
@@ -170,7 +170,7 @@ QAction* MainMenu::name(QAction* action, int textId) {
     return action;
 }
 
-void MainMenu::applyLanguage(const model::LanguagePack& pack) {
+void MainMenu::applyLanguage(const words::LanguagePack& pack) {
     for (const auto& [action, textId] : named_) {
         action->setText(packText(pack, textId));
     }

@@ -9,7 +9,7 @@
 
 class QMainWindow;
 
-namespace hm3300::model {
+namespace hm3300::words {
 class LanguagePack;
 }
 
@@ -19,7 +19,7 @@ struct MainMenu {
     // Builds the menus and the tool bar into `window`.
     explicit MainMenu(QMainWindow& window);
 
-    void applyLanguage(const model::LanguagePack& pack);
+    void applyLanguage(const words::LanguagePack& pack);
 
     QMenu* fileMenu;
     QAction* fileNew;
@@ -64,7 +64,7 @@ struct MainMenu {
     QAction* singleHead;
     QAction* dualHead;
     QMenu* languageMenu;
-    std::array<QAction*, 3> languages;  // by model::Language
+    std::array<QAction*, 3> languages;  // by words::Language
     QMenu* skinMenu;
     std::array<QAction*, 3> skins;  // skin 1 ... 3
     QAction* fastLink;              // checkable: end each wait once the radio's reply is in

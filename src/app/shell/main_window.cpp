@@ -45,14 +45,14 @@ constexpr QSize kStartSize(798, 596);
 
 // The language chosen last; before any was chosen, the installer's log, beside myini.ini,
 // says which language the operator installed.
-model::Language startLanguage(const QString& folder, const AppSettings& settings) {
+words::Language startLanguage(const QString& folder, const AppSettings& settings) {
     if (settings.language) {
         return *settings.language;
     }
     const QSettings log(QDir(folder).filePath(QStringLiteral("UNWISE.INI")), QSettings::IniFormat);
     const QString msg1 = log.value(QStringLiteral("Language/msg1"), QStringLiteral("a")).toString();
-    return msg1 == QStringLiteral("Installation Logs") ? model::Language::English
-                                                       : model::Language::Chinese;
+    return msg1 == QStringLiteral("Installation Logs") ? words::Language::English
+                                                       : words::Language::Chinese;
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent)
 
     createPages();
     banner_ = new QLabel;
-    setBanner(packText(model::LanguagePack::builtin(), model::TextId::BannerText));
+    setBanner(packText(words::LanguagePack::builtin(), model::TextId::BannerText));
     statusBar()->addWidget(banner_, 1);
     // Permanent: the messages shown over the banner never hide it.
     origin_ = new DocumentOrigin(document_);
@@ -101,7 +101,7 @@ void MainWindow::createPages() {
     pages_->addTab(createSingleChannelPage(), QString());
     pages_->addTab(new SideKeyPage(document_), QString());
     pages_->addTab(otherFunctionsPage_, QString());
-    showPageCaptions(model::LanguagePack::builtin());
+    showPageCaptions(words::LanguagePack::builtin());
     setCentralWidget(pages_);
 
     connect(functionOptionsPage_, &FunctionOptionsPage::bandCaptionRequested, this,
@@ -168,8 +168,8 @@ void MainWindow::connectMenu() {
     connect(menu_.singleHead, &QAction::triggered, this, [this] { applyCommMode(kSingleHead); });
     connect(menu_.dualHead, &QAction::triggered, this, [this] { applyCommMode(kDualHead); });
     connect(menu_.fastLink, &QAction::toggled, this, [this](bool on) { settings_.fastLink = on; });
-    for (const model::Language language :
-         {model::Language::Chinese, model::Language::English, model::Language::Taiwan}) {
+    for (const words::Language language :
+         {words::Language::Chinese, words::Language::English, words::Language::Taiwan}) {
         connect(menu_.languages[static_cast<std::size_t>(language)], &QAction::triggered, this,
                 [this, language] {
                     settings_.language = language;
@@ -244,9 +244,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // The call list and PTT ID codes start at their model defaults already.
 void MainWindow::prepareFirstShow() {
+    learnLanguagePacks();
     if (!chooseLanguage(startLanguage(settingsFolder_, settings_))) {
         // Without a pack the value words would stay empty: the built-in texts stand in.
-        applyLanguage(model::Language::Chinese, model::LanguagePack::builtin());
+        applyLanguage(words::Language::Chinese, words::LanguagePack::builtin());
     }
     pages_->setCurrentIndex(kChannelEditPage);
     // The keys start on the grid's first cell.
@@ -315,7 +316,7 @@ void MainWindow::applyCommMode(int mode) {
     settings_.commMode = singleHead ? kSingleHead : kDualHead;
     functionOptionsPage_->setSingleHead(singleHead);
     channelPage_->setSingleHead(singleHead);
-    if (singleHead && document_.codeplug().channels.turnVoxOff(document_.texts())) {
+    if (singleHead && document_.codeplug().channels.turnVoxOff()) {
         document_.notifyChannelsChanged();
         document_.finishStep();
     }

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "app/document/document.h"
@@ -17,7 +18,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/qt_translations.h"
 #include "editor/confirm_actions.h"
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 class QLabel;
 class QTabWidget;
@@ -111,6 +112,11 @@ public:
     // every window; a missing or unreadable pack changes nothing. Returns whether the pack was
     // applied.
     bool loadLanguagePack(const QString& name);
+    // The words of every pack beside the program, so that pasted channels in any language
+    // read as values.
+    void learnLanguagePacks();
+    // The pack of `language` beside the program; nothing when it is missing or damaged.
+    std::optional<words::LanguagePack> findLanguagePack(words::Language language) const;
 
     // Edit → Undo and Redo: a channel edit being typed is finished first.
     void undo();
@@ -187,9 +193,9 @@ private:
     // What myini.ini holds that the operator should know, in the status bar.
     void showSettingsNotices();
     // A Language item: checks it and loads its pack; returns whether the pack was applied.
-    bool chooseLanguage(model::Language language);
-    void applyLanguage(model::Language language, const model::LanguagePack& pack);
-    void showPageCaptions(const model::LanguagePack& pack);
+    bool chooseLanguage(words::Language language);
+    void applyLanguage(words::Language language, const words::LanguagePack& pack);
+    void showPageCaptions(const words::LanguagePack& pack);
     std::vector<DocumentView*> views() const;
     void setBanner(const QString& text);
     // A warning box with the caption WarnTitle: the help or the backups folder could not be

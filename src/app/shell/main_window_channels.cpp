@@ -108,7 +108,7 @@ void MainWindow::connectChannelEditing() {
     connect(editing_, &ChannelEditing::movedIntoBand, statusBar(),
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(channelEditPage_, &ChannelEditPage::clearChannelsRequested, this, [this] {
-        const model::LanguagePack& pack = document_.pack();
+        const words::LanguagePack& pack = document_.pack();
         message_->showMessage(captionText(pack, model::TextId::ConfirmTitle),
                               packText(pack, model::TextId::ConfirmText),
                               editor::PendingCommand::ClearChannels);
@@ -119,6 +119,10 @@ void MainWindow::connectChannelEditing() {
 // New and the clearing of all channels put the grid on channel 1 again.
 void MainWindow::followConfirmation(editor::ConfirmOutcome outcome) {
     ChannelGrid* grid = channelEditPage_->grid();
+    if (outcome != editor::ConfirmOutcome::Nothing) {
+        // What was typed belonged to a channel that is gone.
+        editing_->state().typedFrequency.reset();
+    }
     switch (outcome) {
         case editor::ConfirmOutcome::CodeplugReset:
             grid->frequencyEditor()->clear();

@@ -16,33 +16,52 @@
 
 namespace hm3300::app {
 
-bool MainWindow::chooseLanguage(model::Language language) {
+bool MainWindow::chooseLanguage(words::Language language) {
     // The check mark moves even when the pack turns out to be missing.
     menu_.languages[static_cast<std::size_t>(language)]->setChecked(true);
-    return loadLanguagePack(QString::fromLatin1(model::packName(language)));
+    return loadLanguagePack(QString::fromLatin1(words::packName(language)));
 }
 
-bool MainWindow::loadLanguagePack(const QString& name) {
-    const std::optional<model::Language> language = model::languageFromPackName(name.toStdString());
-    const QString path = places::findDataFile(options_.appFolder, name + QStringLiteral(".lng"));
-    if (!language || path.isEmpty()) {
-        return false;
+std::optional<words::LanguagePack> MainWindow::findLanguagePack(words::Language language) const {
+    const QString path =
+        places::findDataFile(options_.appFolder, QString::fromLatin1(words::packName(language)) +
+                                                     QStringLiteral(".lng"));
+    if (path.isEmpty()) {
+        return std::nullopt;
     }
     std::string error;
-    const std::optional<model::LanguagePack> pack =
-        model::LanguagePack::loadFile(places::localPath(path), &error);
+    std::optional<words::LanguagePack> pack =
+        words::LanguagePack::loadFile(places::localPath(path), &error);
     if (!pack) {
         // A damaged pack is treated like a missing one; say why for whoever maintains it.
         std::cerr << "hm3300d: " << error << '\n';
+    }
+    return pack;
+}
+
+bool MainWindow::loadLanguagePack(const QString& name) {
+    const std::optional<words::Language> language = words::languageFromPackName(name.toStdString());
+    const std::optional<words::LanguagePack> pack =
+        language ? findLanguagePack(*language) : std::nullopt;
+    if (!pack) {
         return false;
     }
     applyLanguage(*language, *pack);
     return true;
 }
 
+void MainWindow::learnLanguagePacks() {
+    for (const words::Language language :
+         {words::Language::Chinese, words::Language::English, words::Language::Taiwan}) {
+        if (const auto pack = findLanguagePack(language)) {
+            document_.learnPack(language, *pack);
+        }
+    }
+}
+
 // Relabels every window first; the channel table is converted last, when the new value
 // words are known.
-void MainWindow::applyLanguage(model::Language language, const model::LanguagePack& pack) {
+void MainWindow::applyLanguage(words::Language language, const words::LanguagePack& pack) {
     qtTranslations_.use(language);
     menu_.applyLanguage(pack);
     showPageCaptions(pack);
@@ -56,7 +75,7 @@ void MainWindow::applyLanguage(model::Language language, const model::LanguagePa
 }
 
 // The Edit menu's page items name the pages too; the DTMF page's name no pack replaces.
-void MainWindow::showPageCaptions(const model::LanguagePack& pack) {
+void MainWindow::showPageCaptions(const words::LanguagePack& pack) {
     constexpr std::array<std::pair<int, int>, 6> kCaptions{{
         {kChannelEditPage, 19},
         {kFunctionPage, 20},

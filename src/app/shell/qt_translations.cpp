@@ -8,13 +8,13 @@ namespace hm3300::app {
 
 namespace {
 
-QLocale localeOf(model::Language language) {
+QLocale localeOf(words::Language language) {
     switch (language) {
-        case model::Language::Chinese:
+        case words::Language::Chinese:
             return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
-        case model::Language::Taiwan:
+        case words::Language::Taiwan:
             return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
-        case model::Language::English:
+        case words::Language::English:
             break;
     }
     return QLocale(QLocale::English, QLocale::UnitedStates);
@@ -30,7 +30,7 @@ QtTranslations::~QtTranslations() {
     QCoreApplication::removeTranslator(&translator_);
 }
 
-void QtTranslations::use(model::Language language) {
+void QtTranslations::use(words::Language language) {
     const QLocale locale = localeOf(language);
     QLocale::setDefault(locale);
     // Loading replaces what the translator held; where it finds no file (English needs

@@ -4,7 +4,7 @@
 
 #include <QTranslator>
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 namespace hm3300::app {
 
@@ -17,7 +17,7 @@ public:
 
     // Qt's texts in `language`; its English built-in texts when no translation is
     // installed for it.
-    void use(model::Language language);
+    void use(words::Language language);
 
 private:
     QTranslator translator_;

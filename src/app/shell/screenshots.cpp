@@ -21,6 +21,7 @@
 #include "app/radio/radio_commands.h"
 #include "app/shell/help.h"
 #include "app/shell/main_window.h"
+#include "words/message_text.h"
 
 namespace hm3300::app {
 
@@ -29,8 +30,8 @@ namespace {
 constexpr std::array<const char*, 6> kPageNames{"channels", "functions", "dtmf",
                                                 "channel",  "side-key",  "other"};
 constexpr std::array<const char*, kSkinCount> kSkinNames{"blue", "steel", "coffee"};
-constexpr std::array<model::Language, 3> kLanguages{
-    model::Language::Chinese, model::Language::English, model::Language::Taiwan};
+constexpr std::array<words::Language, 3> kLanguages{
+    words::Language::Chinese, words::Language::English, words::Language::Taiwan};
 
 // Lets relabelling, restyling and layout finish before a picture is taken.
 void settle() {
@@ -102,9 +103,9 @@ QPixmap programmingPicture(MainWindow& window) {
 // start names a device that is not there), the print preview of the channel sheet, the user
 // guide, the about box, the device chooser, the programming dialog and the dialog that sets
 // many channels at once.
-bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Language language) {
+bool saveLanguagePictures(MainWindow& window, const QDir& target, words::Language language) {
     const QString suffix =
-        QStringLiteral("-%1.png").arg(QString::fromLatin1(model::packName(language)));
+        QStringLiteral("-%1.png").arg(QString::fromLatin1(words::packName(language)));
     return save(editMenuPicture(window), target, QStringLiteral("edit-menu") + suffix) &&
            save(modalDialogPicture([&window] { window.radioCommands().readFromRadio(); }), target,
                 QStringLiteral("warning") + suffix) &&
@@ -116,8 +117,8 @@ bool saveLanguagePictures(MainWindow& window, const QDir& target, model::Languag
            save(modalDialogPicture([&window] { window.chooseDevice(); }), target,
                 QStringLiteral("devices") + suffix) &&
            save(programmingPicture(window), target, QStringLiteral("programming") + suffix) &&
-           save(modalDialogPicture([&window] { window.tableCommands().setForSelected(); }),
-                target, QStringLiteral("channel-changes") + suffix);
+           save(modalDialogPicture([&window] { window.tableCommands().setForSelected(); }), target,
+                QStringLiteral("channel-changes") + suffix);
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ int takeScreenshots(MainWindow& window, const QString& folder) {
             return 1;
         }
     }
-    for (const model::Language language : kLanguages) {
+    for (const words::Language language : kLanguages) {
         window.menu().languages[static_cast<std::size_t>(language)]->trigger();
         for (int skin = 1; skin <= kSkinCount; ++skin) {
             window.menu().skins[static_cast<std::size_t>(skin - 1)]->trigger();
@@ -149,7 +150,7 @@ int takeScreenshots(MainWindow& window, const QString& folder) {
                 const QString name =
                     QStringLiteral("%1-%2-%3.png")
                         .arg(QString::fromLatin1(kPageNames[static_cast<std::size_t>(page)]),
-                             QString::fromLatin1(model::packName(language)),
+                             QString::fromLatin1(words::packName(language)),
                              QString::fromLatin1(kSkinNames[static_cast<std::size_t>(skin - 1)]));
                 if (!save(window.grab(), target, name)) {
                     return 1;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace hm3300::model {
+namespace hm3300::words {
 
 class LanguagePack;
 
@@ -15,4 +15,4 @@ std::string withoutAccelerator(std::string_view text);
 // The text `id` of `pack` without its accelerator; empty when the pack lacks it.
 std::string packCaption(const LanguagePack& pack, int id);
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words

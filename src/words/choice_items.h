@@ -8,7 +8,9 @@
 
 #include "model/radio_settings.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
+
+using model::Option;
 
 class LanguagePack;
 
@@ -26,4 +28,4 @@ std::vector<std::string> choiceItems(Option option, const LanguagePack& pack);
 // The item `index` of `option`, or empty when the index lies outside the list.
 std::string choiceItemText(Option option, int index, const LanguagePack& pack);
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words

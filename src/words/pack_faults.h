@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-namespace hm3300::model {
+namespace hm3300::words {
 
 class LanguagePack;
 
 // Each fault in a phrase naming the ids; empty when the pack can be used.
 std::vector<std::string> packFaults(const LanguagePack& pack);
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words

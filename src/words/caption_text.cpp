@@ -1,8 +1,8 @@
-#include "model/caption_text.h"
+#include "words/caption_text.h"
 
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string packCaption(const LanguagePack& pack, int id) {
     return withoutAccelerator(pack.text(id));
 }
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words

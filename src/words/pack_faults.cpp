@@ -1,19 +1,33 @@
-#include "model/pack_faults.h"
+#include "words/pack_faults.h"
 
 #include <algorithm>
 #include <set>
 #include <span>
 
 #include "model/channel.h"
-#include "model/choice_items.h"
-#include "model/language_pack.h"
 #include "model/number_ranges.h"
 #include "model/quoted_text.h"
 #include "model/radio_settings.h"
 #include "model/text_ids.h"
 #include "model/tone_list.h"
+#include "words/choice_items.h"
+#include "words/language_pack.h"
+#include "words/value_words.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
+
+using model::fieldName;
+namespace ToneList = model::ToneList;
+using model::allOptions;
+using model::Option;
+using model::OptionDefinition;
+using model::OptionKind;
+
+namespace TextId = model::TextId;
+using model::allChannelFields;
+using model::ChannelField;
+using model::numberRanges;
+using model::quotedText;
 
 namespace {
 
@@ -39,13 +53,14 @@ bool sameWord(std::string_view first, std::string_view second) {
     return comparable(first) == comparable(second);
 }
 
-// The value among `kinds` whose word in some language `word` is, compared as people would.
+// The value among `kinds` whose word in a built-in language `word` is, compared as people
+// would.
 const ValueKind* readAsValue(std::string_view word, std::span<const ValueKind> kinds) {
     for (const ValueKind& kind : kinds) {
-        const auto texts = recognisedTexts(kind);
-        if (std::any_of(texts.begin(), texts.end(),
-                        [word](std::string_view text) { return sameWord(word, text); })) {
-            return &kind;
+        for (Language language : {Language::Chinese, Language::English, Language::Taiwan}) {
+            if (sameWord(word, LanguagePack::builtin(language).text(packTextId(kind)))) {
+                return &kind;
+            }
         }
     }
     return nullptr;
@@ -197,4 +212,4 @@ std::vector<std::string> packFaults(const LanguagePack& pack) {
     return faults;
 }
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words

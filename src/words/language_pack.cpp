@@ -1,4 +1,4 @@
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 #include <array>
 #include <charconv>
@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/pack_faults.h"
 #include "model/quoted_text.h"
 #include "model/text_ids.h"
+#include "words/pack_faults.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
+
+namespace TextId = model::TextId;
+using model::quotedText;
 
 // Generated at build time from lang/chinese.lng, english.lng and taiwan.lng.
 extern const std::string_view kBuiltinChinese;
@@ -162,4 +165,4 @@ const std::string& LanguagePack::text(int id) const {
     return it == texts_.end() ? kEmpty : it->second;
 }
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words

@@ -1,4 +1,4 @@
-#include "model/language_pack.h"
+#include "words/language_pack.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,11 +7,14 @@
 #include <map>
 
 #include "model/text_ids.h"
-#include "model/value_texts.h"
 #include "support/temporary_folder.h"
+#include "words/value_words.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
 namespace {
+
+namespace TextId = model::TextId;
+using words::ValueWords;
 
 using testing::readBytes;
 using testing::TemporaryFolder;
@@ -162,10 +165,9 @@ TEST(LanguagePack, NamesMapBothWays) {
     EXPECT_FALSE(languageFromPackName("klingon"));
 }
 
-// Every shipped pack is complete and its value words are the recognised ones, so a table
-// written in one language converts into any other.
+// Every shipped pack is complete and words the values as the built-in texts do.
 TEST(LanguagePack, ShippedPacksAreCompleteAndUseRecognisedValueWords) {
-    const std::pair<Language, ValueTexts> expected[] = {
+    const std::pair<Language, ValueWords> expected[] = {
         {Language::Chinese, {"禁用", "启用", "高功率", "低功率", "宽带", "窄带", "压扩", "扰频"}},
         {Language::English, {"OFF", "ON", "High", "Low", "Wide", "Narrow", "Comp", "scrambler"}},
         {Language::Taiwan, {"禁用", "啟用", "高功率", "低功率", "寬帶", "窄帶", "壓擴", "擾頻"}},
@@ -178,9 +180,9 @@ TEST(LanguagePack, ShippedPacksAreCompleteAndUseRecognisedValueWords) {
         for (int id : TextId::kAll) {
             EXPECT_FALSE(pack->text(id).empty()) << path << " lacks id " << id;
         }
-        EXPECT_EQ(ValueTexts::fromPack(*pack), values) << path;
+        EXPECT_EQ(ValueWords::of(*pack), values) << path;
     }
 }
 
 }  // namespace
-}  // namespace hm3300::model
+}  // namespace hm3300::words

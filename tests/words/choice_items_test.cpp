@@ -1,10 +1,15 @@
-#include "model/choice_items.h"
-#include "model/language_pack.h"
+#include "words/choice_items.h"
+#include "words/language_pack.h"
 
 #include <gtest/gtest.h>
 
-namespace hm3300::model {
+namespace hm3300::words {
 namespace {
+
+using model::allOptions;
+using model::Option;
+using model::OptionDefinition;
+using model::OptionKind;
 
 LanguagePack englishPack() {
     return *LanguagePack::loadFile(std::string(HM3300_SOURCE_DIR) + "/lang/english.lng");
@@ -43,4 +48,4 @@ TEST(ChoiceItems, IndexOutsideTheListHasNoText) {
 }
 
 }  // namespace
-}  // namespace hm3300::model
+}  // namespace hm3300::words

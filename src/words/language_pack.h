@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace hm3300::model {
+namespace hm3300::words {
 
 enum class Language { Chinese, English, Taiwan };
 
@@ -46,4 +46,4 @@ private:
     std::map<int, std::string> texts_;
 };
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words

@@ -1,8 +1,8 @@
-#include "model/caption_text.h"
+#include "words/caption_text.h"
 
 #include <gtest/gtest.h>
 
-namespace hm3300::model {
+namespace hm3300::words {
 namespace {
 
 TEST(CaptionText, MenuTextsLoseTheirAccelerator) {
@@ -27,4 +27,4 @@ TEST(CaptionText, MenuTextsLoseTheirAccelerator) {
 }
 
 }  // namespace
-}  // namespace hm3300::model
+}  // namespace hm3300::words

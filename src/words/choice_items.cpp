@@ -1,9 +1,11 @@
-#include "model/choice_items.h"
+#include "words/choice_items.h"
 
-#include "model/language_pack.h"
 #include "model/text_ids.h"
+#include "words/language_pack.h"
 
-namespace hm3300::model {
+namespace hm3300::words {
+
+namespace TextId = model::TextId;
 
 namespace {
 
@@ -124,4 +126,4 @@ std::string choiceItemText(Option option, int index, const LanguagePack& pack) {
                : std::string{};
 }
 
-}  // namespace hm3300::model
+}  // namespace hm3300::words
