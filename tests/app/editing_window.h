@@ -55,10 +55,10 @@ public:
         click(row, editor::GridColumn::RxFreq);
         // After a dialog closes, the focus comes back to the grid by queued events: on a
         // busy machine the first keys could otherwise go nowhere.
-        QTest::qWaitFor([this] {
+        QVERIFY(QTest::qWaitFor([this] {
             QWidget* focus = QApplication::focusWidget();
             return focus == &grid() || grid().isAncestorOf(focus);
-        });
+        }));
         typeKeys(frequency);
         key(Qt::Key_Return);
     }
