@@ -32,7 +32,8 @@ private slots:
         window_->menu().languages[1]->trigger();
         QFile::copy(QStringLiteral(HM3300_SOURCE_DIR "/samples/sample.p46"),
                     folder_->file(QStringLiteral("radio.p46")));
-        QVERIFY(!window_->fileCommands().openCodeplugFile(folder_->file(QStringLiteral("radio.p46"))));
+        QVERIFY(
+            !window_->fileCommands().openCodeplugFile(folder_->file(QStringLiteral("radio.p46"))));
     }
 
     void cleanup() {

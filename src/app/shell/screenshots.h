@@ -5,8 +5,8 @@
 // "<page>-<language>-<skin>.png" into that folder, and in every language the Edit menu, the
 // warning of a Read from a port that cannot be opened, the print preview, the user guide, the
 // about box, the device chooser and the programming dialog as "<part>-<language>.png"; then
-// the program ends. The warning is the one of a missing device when the program was started with --port
-// naming a device that is not there. QT_SCALE_FACTOR gives the pictures of another scale.
+// the program ends. The warning is the one of a missing device when the program was started with
+// --port naming a device that is not there. QT_SCALE_FACTOR gives the pictures of another scale.
 
 #include <QString>
 
