@@ -18,9 +18,9 @@ namespace hm3300::compare {
 struct Side {
     // The channel of a channel field, or the channel itself (one that does not exist: no
     // channel there).
-    model::Channel channel;
+    model::Channel channel{};
     // A text option's text, or a band list's selected range.
-    std::string text;
+    std::string text{};
     // A choice option's index, a flag (0 or 1), a number option's value, or a byte.
     double number = 0;
 
@@ -42,8 +42,8 @@ struct Difference {
     model::Option option{};       // Option
     model::BandListId band{};     // Band
     std::uint16_t address = 0;    // Byte
-    Side left;
-    Side right;
+    Side left{};
+    Side right{};
 
     bool operator==(const Difference&) const = default;
 };

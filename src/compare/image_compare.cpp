@@ -98,10 +98,11 @@ std::vector<Difference> compareImages(const codec::ImageWrite& write,
                                [&](const Difference& field) { return sameSubject(d, field); });
         });
         if (!named) {
-            differences.push_back({.kind = Kind::Byte,
-                                   .address = address,
-                                   .left = {.number = write.image.bytes()[address]},
-                                   .right = {.number = radio.bytes()[address]}});
+            differences.push_back(
+                {.kind = Kind::Byte,
+                 .address = address,
+                 .left = {.number = static_cast<double>(write.image.bytes()[address])},
+                 .right = {.number = static_cast<double>(radio.bytes()[address])}});
         }
     }
     return differences;

@@ -12,6 +12,7 @@
 #include "model/tone_list.h"
 #include "words/choice_items.h"
 #include "words/language_pack.h"
+#include "words/pack_text_ids.h"
 #include "words/value_words.h"
 
 namespace hm3300::words {
@@ -68,7 +69,7 @@ const ValueKind* readAsValue(std::string_view word, std::span<const ValueKind> k
 
 void findLackingIds(const LanguagePack& pack, std::vector<std::string>& faults) {
     std::vector<int> lacking;
-    for (int id : TextId::kAll) {
+    for (int id : kPackTextIds) {
         if (pack.text(id).empty()) {
             lacking.push_back(id);
         }

@@ -28,7 +28,7 @@ namespace {
 using link::testing::FakeRadio;
 
 // What the fake radio's memory gives its own ID and PTT ID code.
-std::pair<std::string, std::string> idsIn(const FakeRadio& radio, const Document& document) {
+std::pair<std::string, std::string> idsIn(const FakeRadio& radio) {
     const model::Codeplug held = codec::decode(codec::MemoryImage(radio.memory), {});
     return {fleet::ownIdOf(held), held.settings.text(model::Option::BOT)};
 }
@@ -81,8 +81,7 @@ private slots:
         QCOMPARE(fleet.countText(), QStringLiteral("Radios programmed: 0, failed: 0"));
 
         dialog.startButton()->click();
-        QCOMPARE(idsIn(radio, window->document()),
-                 std::make_pair(std::string("1001"), std::string("1001")));
+        QCOMPARE(idsIn(radio), std::make_pair(std::string("1001"), std::string("1001")));
         QCOMPARE(fleet.countText(), QStringLiteral("Radios programmed: 1, failed: 0"));
         QCOMPARE(fleet.nextOwnId()->text(), QStringLiteral("1002"));
         QCOMPARE(fleet.promptText(), QStringLiteral("Connect the next radio and press Write."));
@@ -90,8 +89,7 @@ private slots:
         // The second radio, fresh from the factory, on the same cable.
         radio.memory = FakeRadio().memory;
         dialog.startButton()->click();
-        QCOMPARE(idsIn(radio, window->document()),
-                 std::make_pair(std::string("1002"), std::string("1002")));
+        QCOMPARE(idsIn(radio), std::make_pair(std::string("1002"), std::string("1002")));
         QCOMPARE(fleet.countText(), QStringLiteral("Radios programmed: 2, failed: 0"));
         QCOMPARE(fleet.nextOwnId()->text(), QStringLiteral("1003"));
 
@@ -129,7 +127,7 @@ private slots:
         fleet.severalRadios()->click();
         fleet.nextOwnId()->setText(QStringLiteral("99"));
         dialog.startButton()->click();
-        QCOMPARE(idsIn(radio, window->document()).first, std::string("99"));
+        QCOMPARE(idsIn(radio).first, std::string("99"));
         QCOMPARE(fleet.nextOwnId()->text(), QString());
         QCOMPARE(fleet.promptText(), QStringLiteral("99 was the last own ID of 2 digits. Enter "
                                                     "the own ID of the next radio."));

@@ -22,7 +22,7 @@ namespace {
 
 using model::ChannelField;
 
-model::ChannelTable readChannels(const QString& path, const words::ValueWords& texts) {
+model::ChannelTable readChannels(const QString& path) {
     model::Codeplug codeplug;
     std::vector<file::ReadNotice> notices;
     if (file::openCodeplug(path.toStdString(), codeplug, builtinVocabulary(), notices)) {
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(edited.folder().read(QStringLiteral("start.p46")), startFile);
         QCOMPARE(QFileInfo::exists(saved), answer == QMessageBox::Save);
         if (answer == QMessageBox::Save) {
-            QVERIFY(readChannels(saved, edited.document().words()) == edited.edited.channels);
+            QVERIFY(readChannels(saved) == edited.edited.channels);
         }
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(answers.dialogs().size(), 1);
@@ -166,7 +166,7 @@ private slots:
             QVERIFY(!window.isWindowModified());
         } else if (command == QStringLiteral("open")) {
             const model::ChannelTable& channels = edited.document().codeplug().channels;
-            QVERIFY(channels.row(7) == readChannels(other, edited.document().words()).row(7));
+            QVERIFY(channels.row(7) == readChannels(other).row(7));
             QVERIFY(!channels.row(1).exists() && !channels.row(2).exists());
             QCOMPARE(window.fileCommands().currentFile(), other);
         } else {

@@ -8,6 +8,7 @@
 
 #include "model/text_ids.h"
 #include "support/temporary_folder.h"
+#include "words/pack_text_ids.h"
 #include "words/value_words.h"
 
 namespace hm3300::words {
@@ -177,7 +178,7 @@ TEST(LanguagePack, ShippedPacksAreCompleteAndUseRecognisedValueWords) {
         std::string error;
         auto pack = LanguagePack::loadFile(path, &error);
         ASSERT_TRUE(pack) << error;
-        for (int id : TextId::kAll) {
+        for (int id : kPackTextIds) {
             EXPECT_FALSE(pack->text(id).empty()) << path << " lacks id " << id;
         }
         EXPECT_EQ(ValueWords::of(*pack), values) << path;
