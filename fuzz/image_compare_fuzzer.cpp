@@ -25,8 +25,7 @@ const model::Codeplug& written() {
 }
 
 const codec::ImageWrite& write() {
-    static const codec::ImageWrite image =
-        codec::encode(written(), "01", link::testing::valueTexts());
+    static const codec::ImageWrite image = codec::encode(written(), "01");
     return image;
 }
 
@@ -55,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                radio.bytes()[address] != fuzz::write().image.bytes()[address];
     }
 
-    const auto differences =
-        compare::compareImages(fuzz::write(), radio, fuzz::written(), link::testing::valueTexts());
+    const auto differences = compare::compareImages(fuzz::write(), radio, fuzz::written());
     require(differences.empty() != comparedByteDiffers,
             "differences found exactly when a compared byte differs");
     for (const compare::Difference& difference : differences) {
