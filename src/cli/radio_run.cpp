@@ -146,7 +146,13 @@ model::Message keepInLog(link::RunMode mode, const RadioRun& run, const std::str
     // The log lives elsewhere: its paths hold from any folder.
     facts.codeplugFile = absolute(codeplugFile);
     facts.tracePath = absolute(facts.tracePath);
-    return logbook::ProgrammingLog().append(logbook::recordOfRun(mode, run.outcome, facts));
+    logbook::LogRecord record = logbook::recordOfRun(mode, run.outcome, facts);
+    // The command line compares a file with the radio by its verify command, and the log
+    // says so; the window's Compare with radio is a "compare".
+    if (mode == link::RunMode::Compare) {
+        record.operation = logbook::Operation::Verify;
+    }
+    return logbook::ProgrammingLog().append(record);
 }
 
 void reportRun(const RadioRun& run, link::RunMode mode, const std::string& fileName,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "logbook/programming_log.h"
 #include "support/environment.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
@@ -147,6 +148,14 @@ TEST(VerifyTest, VerifySaysSameOrDifferentWithoutWriting) {
         }
     }
     EXPECT_EQ(files, std::vector<std::string>{"edited.p46"});
+
+    // The log keeps both as verifications, with what they found.
+    const auto records = logbook::ProgrammingLog().read().newestFirst;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].operation, logbook::Operation::Verify);
+    EXPECT_EQ(records[0].result, logbook::Result::Differs);
+    EXPECT_EQ(records[1].operation, logbook::Operation::Verify);
+    EXPECT_EQ(records[1].result, logbook::Result::Verified);
 }
 
 }  // namespace
