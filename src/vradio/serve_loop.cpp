@@ -73,12 +73,18 @@ void Server::run(int stopFd) {
         const short events = outputBlocked_ ? POLLIN | POLLOUT : POLLIN;
         std::array<pollfd, 2> watched = {pollfd{stopFd, POLLIN, 0},
                                          pollfd{hungUpUntil_ ? -1 : terminal_, events, 0}};
-        int timeoutMs = -1;
+        // To the microsecond, as a line delivers its bytes: a wait rounded up to whole
+        // milliseconds would make every reply late.
+        timespec timeout{};
+        const timespec* wait = nullptr;
         if (const auto wake = wakeTime()) {
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - now);
-            timeoutMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
+            const auto nanoseconds = std::max<std::chrono::nanoseconds::rep>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(*wake - now).count(), 0);
+            timeout.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
+            timeout.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
+            wait = &timeout;
         }
-        if (::poll(watched.data(), watched.size(), timeoutMs) < 0) {
+        if (::ppoll(watched.data(), watched.size(), wait, nullptr) < 0) {
             if (errno == EINTR) {
                 continue;
             }
