@@ -42,10 +42,12 @@ int mostFrames() {
 }
 
 // The longest a run of `frames` frames may last: the port reset, then for each frame its
-// wait and a pause after Busy.
+// wait, a pause after Busy, and the line settling twice at most: after a reply that is not
+// the one expected, and before the next frame when bytes came in between.
 std::int64_t longestRunMs(std::size_t frames) {
-    return 2 * link::kPortResetWaitMs +
-           static_cast<std::int64_t>(frames) * (link::kBlockWaitMs + link::kBusyBackOffMs);
+    constexpr std::int64_t kFrameMs =
+        link::kBlockWaitMs + link::kBusyBackOffMs + 2 * link::kSettleLimitMs;
+    return 2 * link::kPortResetWaitMs + static_cast<std::int64_t>(frames) * kFrameMs;
 }
 
 // Whether `reply` is the data frame that answers the read request `request`: type, length,
@@ -77,13 +79,18 @@ Memory carriedMemory(const std::vector<Exchange>& exchanges) {
     Memory memory;
     memory.fill(0xFF);
     for (const auto& [address, exchange] : lastRequest) {
-        if (!isDataFrameFor(exchange->frame, exchange->reply)) {
+        // A reply late for its wait is judged with its frame once the line has settled.
+        std::vector<std::uint8_t> settled = exchange->reply;
+        settled.insert(settled.end(), exchange->late.begin(), exchange->late.end());
+        const std::vector<std::uint8_t>& reply =
+            isDataFrameFor(exchange->frame, exchange->reply) ? exchange->reply : settled;
+        if (!isDataFrameFor(exchange->frame, reply)) {
             reportFinding("the read succeeded, but the last reply for address " +
                           std::to_string(address) + " is not its data frame");
         }
         const std::size_t count = exchange->frame[4];
         require(address + count <= memory.size(), "a request beyond the memory");
-        std::copy_n(exchange->reply.begin() + 4, count, memory.begin() + address);
+        std::copy_n(reply.begin() + 4, count, memory.begin() + address);
     }
     return memory;
 }
@@ -121,7 +128,11 @@ void checkReadRun(std::span<const std::uint8_t> input) {
                       std::to_string(radio.exchanges().size()) + " frames");
     }
     if (!outcome.ok()) {
-        requireSameCodeplug(document, before, "a failed read changed the document");
+        // The band lists are the workstation's: a failed read keeps the ranges the radio
+        // reported before it failed, as a whole read would. Nothing else changes.
+        model::Codeplug unchanged = before;
+        unchanged.bands = document.bands;
+        requireSameCodeplug(document, unchanged, "a failed read changed the document");
         return;
     }
     requireSameCodeplug(document, readFaultFree(carriedMemory(radio.exchanges()), before),

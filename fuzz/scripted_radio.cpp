@@ -16,9 +16,7 @@ public:
     void write(std::span<const std::uint8_t> bytes) override { radio_.received(bytes); }
     void attach(link::SerialLink& link) override { radio_.link_ = &link; }
     std::string problem() const override { return {}; }
-    std::vector<std::uint8_t> takeUndelivered() override {
-        return std::exchange(radio_.undelivered_, {});
-    }
+    std::vector<std::uint8_t> takeUndelivered() override { return radio_.takeUndelivered(); }
 
 private:
     ScriptedRadio& radio_;
@@ -111,6 +109,14 @@ void ScriptedRadio::schedule(std::span<const std::uint8_t> frame) {
         pending_.front().bytes.insert(pending_.front().bytes.begin(), frame.begin(), frame.end());
         pending_.front().echo = true;
     }
+}
+
+std::vector<std::uint8_t> ScriptedRadio::takeUndelivered() {
+    if (!exchanges_.empty()) {
+        std::vector<std::uint8_t>& late = exchanges_.back().late;
+        late.insert(late.end(), undelivered_.begin(), undelivered_.end());
+    }
+    return std::exchange(undelivered_, {});
 }
 
 void ScriptedRadio::wait(int ms) {

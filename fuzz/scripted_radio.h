@@ -24,6 +24,9 @@ namespace hm3300::fuzz {
 struct Exchange {
     std::vector<std::uint8_t> frame;  // checksum included
     std::vector<std::uint8_t> reply;  // the reply bytes that came in time, without the echo
+    // What came after the frame's wait and the link took up while it let the line settle:
+    // late reply bytes it judges with the frame, or leftovers it drops before the next one.
+    std::vector<std::uint8_t> late;
 };
 
 class ScriptedRadio : public link::Waiter {
@@ -42,6 +45,9 @@ public:
 
 private:
     friend class ScriptedPort;
+
+    // The bytes that reached the port after the last wait, kept with the current exchange.
+    std::vector<std::uint8_t> takeUndelivered();
 
     struct Piece {
         int atMs;
