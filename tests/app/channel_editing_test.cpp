@@ -381,7 +381,6 @@ private slots:
         setFieldFromText(one, ChannelField::RxFreq, "435.00625");
         one.fillNewChannelDefaults();
         setFieldFromText(one, ChannelField::TxTone, "88.5");
-        setFieldFromText(one, ChannelField::TxCode, "10");
         setFieldFromText(one, ChannelField::Bandwidth, "窄带");
         setFieldFromText(one, ChannelField::Alias, "CALL");
         QCOMPARE(saved.channels.row(1), one);

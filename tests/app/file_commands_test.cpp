@@ -51,7 +51,6 @@ void editCodeplug(Document& document) {
         setFieldFromText(channel, model::ChannelField::RxTone, "D023N");
         setFieldFromText(channel, model::ChannelField::Power, document.words().low);
         setFieldFromText(channel, model::ChannelField::Alias, "RPT" + std::to_string(number));
-        setFieldFromText(channel, model::ChannelField::RxCode, "53");
     }
     model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Rx], "136-174MHz");
     model::selectOrAddBand(codeplug.bands[model::BandListId::BAND_Tx], "136-174MHz");

@@ -136,9 +136,7 @@ private slots:
         setFieldFromText(expected, ChannelField::RxFreq, "446.50000");
         expected.fillNewChannelDefaults();
         setFieldFromText(expected, ChannelField::RxTone, "D023N");
-        setFieldFromText(expected, ChannelField::RxCode, "53");
         setFieldFromText(expected, ChannelField::TxTone, "88.5");
-        setFieldFromText(expected, ChannelField::TxCode, "10");
         setFieldFromText(expected, ChannelField::Power, "低功率");
         setFieldFromText(expected, ChannelField::Alias, "RPT1");
         QCOMPARE(saved.channels.row(1), expected);

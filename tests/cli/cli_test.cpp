@@ -311,7 +311,6 @@ TEST_F(CliTest, SetCreatesAChannelAsTheGridDoesAndChangesNothingElse) {
     setFieldFromText(expected, ChannelField::RxFreq, "435.00625");
     expected.fillNewChannelDefaults();
     setFieldFromText(expected, ChannelField::RxTone, "D023N");
-    setFieldFromText(expected, ChannelField::RxCode, "53");
     setFieldFromText(expected, ChannelField::Power, "低功率");
     setFieldFromText(expected, ChannelField::ScanAdd, "禁用");
     setFieldFromText(expected, ChannelField::Alias, "AB-1XY");

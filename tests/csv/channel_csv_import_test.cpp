@@ -2,7 +2,6 @@
 
 #include "csv/channel_csv.h"
 #include "csv_fixture.h"
-#include "model/tone_list.h"
 #include "support/channel_texts.h"
 #include "words/message_text.h"
 
@@ -28,13 +27,8 @@ model::Channel newChannel(const char* rx, const char* tx, const char* rxTone, co
     setFieldFromText(channel, ChannelField::RxFreq, rx);
     channel.fillNewChannelDefaults();
     setFieldFromText(channel, ChannelField::TxFreq, tx);
-    const std::string& off = chineseTexts().off;
     setFieldFromText(channel, ChannelField::RxTone, rxTone);
-    setFieldFromText(channel, ChannelField::RxCode,
-                     std::to_string(model::ToneList::indexOf(rxTone, off)));
     setFieldFromText(channel, ChannelField::TxTone, txTone);
-    setFieldFromText(channel, ChannelField::TxCode,
-                     std::to_string(model::ToneList::indexOf(txTone, off)));
     return channel;
 }
 

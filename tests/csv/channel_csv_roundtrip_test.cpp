@@ -3,7 +3,6 @@
 #include "csv/channel_csv.h"
 #include "csv/csv_records.h"
 #include "csv_fixture.h"
-#include "model/tone_list.h"
 #include "support/channel_texts.h"
 #include "words/message_text.h"
 
@@ -98,11 +97,6 @@ TEST(ChannelCsvRoundTrip, EveryTonePairIsWrittenInItsModeAndReadBackAsItWas) {
         setFieldFromText(channel, ChannelField::TxFreq, transmitFrequencies[i % 3]);
         setFieldFromText(channel, ChannelField::RxTone, kTonePairs[i].rx);
         setFieldFromText(channel, ChannelField::TxTone, kTonePairs[i].tx);
-        const std::string& off = chineseTexts().off;
-        setFieldFromText(channel, ChannelField::RxCode,
-                         std::to_string(model::ToneList::indexOf(kTonePairs[i].rx, off)));
-        setFieldFromText(channel, ChannelField::TxCode,
-                         std::to_string(model::ToneList::indexOf(kTonePairs[i].tx, off)));
     }
     const std::string text = exportChannelsCsv(codeplug);
     std::vector<CsvRecord> records;

@@ -51,8 +51,6 @@ TEST_F(ChannelPageRules, AChannelShowsEveryFieldAndVoxOnlyInDualHeadOperation) {
 
 TEST_F(ChannelPageRules, TextsTheListsDoNotHoldLeaveThemAlone) {
     setFieldFromText(channel, ChannelField::VoiceMode, "whisper");
-    setFieldFromText(channel, ChannelField::TxCode, "");
-    setFieldFromText(channel, ChannelField::RxCode, "x");
     setFieldFromText(channel, ChannelField::RxTone, "99.9");
     const ChannelPageView view = channelPageView(channel, false);
     EXPECT_FALSE(view.voiceMode);

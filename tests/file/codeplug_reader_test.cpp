@@ -43,7 +43,6 @@ protected:
             model::Channel& channel = before.channels.row(number);
             setFieldFromText(channel, ChannelField::Alias, "OLD");
             setFieldFromText(channel, ChannelField::TailElim, texts.off);
-            setFieldFromText(channel, ChannelField::RxCode, std::to_string(number));
             setFieldFromText(channel, ChannelField::VoiceMode, texts.compander);
         }
         before.settings.setText(Option::Password, "111111");

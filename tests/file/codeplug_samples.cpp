@@ -60,9 +60,7 @@ model::Codeplug sampleCodeplug() {
     full.fillNewChannelDefaults();
     setFieldFromText(full, ChannelField::TxFreq, "430.00000");
     setFieldFromText(full, ChannelField::RxTone, "D023I");
-    setFieldFromText(full, ChannelField::RxCode, "160");
     setFieldFromText(full, ChannelField::TxTone, "67.0");
-    setFieldFromText(full, ChannelField::TxCode, "2");
     setFieldFromText(full, ChannelField::Power, texts.low);
     setFieldFromText(full, ChannelField::Bandwidth, texts.narrow);
     setFieldFromText(full, ChannelField::ScanAdd, texts.off);

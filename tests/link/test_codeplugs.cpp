@@ -41,9 +41,7 @@ model::Codeplug richCodeplug() {
     model::Channel& two = codeplug.channels.row(2) = newChannel("438.00625");
     setFieldFromText(two, ChannelField::TxFreq, "433.00625");
     setFieldFromText(two, ChannelField::RxTone, "D023I");
-    setFieldFromText(two, ChannelField::RxCode, "160");
     setFieldFromText(two, ChannelField::TxTone, "67.0");
-    setFieldFromText(two, ChannelField::TxCode, "2");
     setFieldFromText(two, ChannelField::Power, t.low);
     setFieldFromText(two, ChannelField::Bandwidth, t.narrow);
     setFieldFromText(two, ChannelField::ScanAdd, t.off);
@@ -58,7 +56,6 @@ model::Codeplug richCodeplug() {
     model::Channel& five = codeplug.channels.row(5) = newChannel("145.72500");
     setFieldFromText(five, ChannelField::TxFreq, "145.12500");
     setFieldFromText(five, ChannelField::TxTone, "D754N");
-    setFieldFromText(five, ChannelField::TxCode, "158");
     setFieldFromText(five, ChannelField::VoiceMode, t.compander);
     setFieldFromText(five, ChannelField::Alias, "A B");
 
